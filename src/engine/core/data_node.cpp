@@ -1,0 +1,158 @@
+#include "engine/core/data_node.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/error.h"
+
+namespace Engine {
+
+struct DataNode::Document {
+    std::string file;
+    nlohmann::ordered_json root;
+};
+
+DataNode::DataNode(std::shared_ptr<const Document> document, const nlohmann::ordered_json& value, std::string path)
+    : _document(std::move(document)), _value(&value), _path(std::move(path)) {}
+
+DataNode DataNode::Parse(std::string_view json, std::string file) {
+    auto document = std::make_shared<Document>();
+    document->file = std::move(file);
+    try {
+        document->root = nlohmann::ordered_json::parse(json);
+    } catch (const nlohmann::json::exception& error) {
+        const std::string_view reason = error.what();
+        throw FatalError(fmt::format("{} is not valid JSON:{}", document->file, reason.substr(reason.find(']') + 1)));
+    }
+    return {document, document->root, ""};
+}
+
+DataNode DataNode::operator[](std::string_view key) const {
+    if (std::optional<DataNode> field = Find(key)) return *std::move(field);
+    DataNode(_document, *_value, PathTo(key)).Fail("is missing");
+}
+
+std::optional<DataNode> DataNode::Find(std::string_view key) const {
+    if (!_value->is_object()) Fail("must be an object");
+    const auto field = _value->find(std::string(key));
+    if (field == _value->end()) return std::nullopt;
+    return DataNode(_document, *field, PathTo(key));
+}
+
+std::vector<DataNode> DataNode::Items() const {
+    if (!IsList()) Fail("must be a list");
+    std::vector<DataNode> items;
+    items.reserve(_value->size());
+    for (const auto& item : *_value) items.push_back({_document, item, fmt::format("{}[{}]", _path, items.size())});
+    return items;
+}
+
+std::vector<std::pair<std::string, DataNode>> DataNode::Fields() const {
+    if (!_value->is_object()) Fail("must be an object");
+    std::vector<std::pair<std::string, DataNode>> fields;
+    for (auto field = _value->begin(); field != _value->end(); ++field) {
+        fields.emplace_back(field.key(), DataNode(_document, *field, PathTo(field.key())));
+    }
+    return fields;
+}
+
+bool DataNode::IsText() const {
+    return _value->is_string();
+}
+
+bool DataNode::IsNumber() const {
+    return _value->is_number();
+}
+
+bool DataNode::IsList() const {
+    return _value->is_array();
+}
+
+bool DataNode::AsBool() const {
+    if (!_value->is_boolean()) Fail("must be true or false");
+    return _value->get<bool>();
+}
+
+int DataNode::AsInt() const {
+    const std::int64_t number = AsLong();
+    if (!std::in_range<int>(number)) Fail("is too large");
+    return static_cast<int>(number);
+}
+
+std::int64_t DataNode::AsLong() const {
+    if (!_value->is_number_integer()) Fail("must be a whole number");
+    return _value->get<std::int64_t>();
+}
+
+float DataNode::AsFloat() const {
+    return static_cast<float>(AsDouble());
+}
+
+double DataNode::AsDouble() const {
+    if (!IsNumber()) Fail("must be a number");
+    return _value->get<double>();
+}
+
+std::string DataNode::AsText() const {
+    if (!IsText()) Fail("must be a text");
+    return _value->get<std::string>();
+}
+
+Vec2 DataNode::AsVec2() const {
+    float numbers[2];
+    ReadNumbers(numbers);
+    return {numbers[0], numbers[1]};
+}
+
+Vec3 DataNode::AsVec3() const {
+    float numbers[3];
+    ReadNumbers(numbers);
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+Color DataNode::AsColor() const {
+    const std::optional<Color> color = ParseColor(AsText());
+    if (!color) Fail("must be a colour such as \"#ffcc00\"");
+    return *color;
+}
+
+Curve DataNode::AsCurve() const {
+    std::vector<Vec2> keys;
+    for (const DataNode& key : Items()) keys.push_back(key.AsVec2());
+    if (keys.empty() || !std::ranges::is_sorted(keys, {}, [](Vec2 key) { return key.x; })) {
+        Fail("must list [x, y] keys in rising order of x");
+    }
+    return Curve(std::move(keys));
+}
+
+int DataNode::AsIndex(std::size_t count) const {
+    const int index = AsInt();
+    if (index < 0 || std::cmp_greater_equal(index, count)) Fail(fmt::format("must be at least 0 and below {}", count));
+    return index;
+}
+
+int DataNode::AsChoice(std::span<const std::string_view> names) const {
+    const auto found = std::ranges::find(names, AsText());
+    if (found == names.end()) Fail(fmt::format("must be one of {}", fmt::join(names, ", ")));
+    return static_cast<int>(found - names.begin());
+}
+
+void DataNode::Fail(std::string_view problem) const {
+    throw FatalError(fmt::format("{}: {} {}", _document->file, _path.empty() ? "the whole file" : _path, problem));
+}
+
+std::string DataNode::PathTo(std::string_view key) const {
+    return _path.empty() ? std::string(key) : fmt::format("{}.{}", _path, key);
+}
+
+void DataNode::ReadNumbers(std::span<float> numbers) const {
+    const auto isNumber = [](const nlohmann::ordered_json& item) { return item.is_number(); };
+    if (!IsList() || _value->size() != numbers.size() || !std::all_of(_value->begin(), _value->end(), isNumber)) {
+        Fail(fmt::format("must be a list of {} numbers", numbers.size()));
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = (*_value)[i].get<float>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/assets.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+
+namespace Engine {
+
+/// The engine without a window: a scene and every system that runs it. Time, input and the seed all come from
+/// outside, so the same ones give the same game. The systems are reached through Services().
+class Runtime {
+public:
+    struct Setup {
+        std::uint64_t seed = 1;
+        glm::ivec2 screenSize{540, 1080};
+        std::string assetFolder = Assets::DefaultFolder();
+    };
+
+    explicit Runtime(const Setup& setup);
+    ~Runtime();
+
+    /// Runs one frame that took `realSeconds`. `draw`, when given, is called once the frame is ready to be seen.
+    void Frame(float realSeconds, const std::function<void()>& draw = {});
+
+    Container& Services() { return _services; }
+    Engine::Scene& Scene();
+    Engine::Input& Input();
+    Engine::Screen& Screen();
+    FrameTime& Time();
+
+private:
+    struct Systems;
+
+    Container _services;
+    std::unique_ptr<Systems> _systems;
+};
+
+}  // namespace Engine

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/camera.h"
+#include "engine/tween/tweener.h"
+#include "support/engine_fixture.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using Diary = std::vector<std::string>;
+
+/// Writes down every step that it is given.
+class Diarist final : public Component {
+public:
+    explicit Diarist(Diary& diary) : _diary(diary) {}
+
+private:
+    void Inject(Container&) override { _diary.push_back("inject"); }
+    void Awake() override { _diary.push_back("awake"); }
+    void OnEnable() override { _diary.push_back("enable"); }
+    void Start() override { _diary.push_back("start"); }
+    void FixedUpdate() override { _diary.push_back("fixed"); }
+    void Update() override { _diary.push_back("update"); }
+    void Animate() override { _diary.push_back("animate"); }
+    void LateUpdate() override { _diary.push_back("late"); }
+    void OnDisable() override { _diary.push_back("disable"); }
+    void OnDestroy() override { _diary.push_back("destroy"); }
+
+    Diary& _diary;
+};
+
+class EachFrame final : public Component {
+public:
+    explicit EachFrame(std::function<void()> action) : _action(std::move(action)) {}
+    void Update() override { _action(); }
+
+private:
+    std::function<void()> _action;
+};
+
+class SceneTest : public EngineFixture {
+protected:
+    ~SceneTest() override { scene.Clear(); }
+
+    Diary diary;
+};
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(glm::distance(actual, expected), 1e-3f) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+TEST_F(SceneTest, AFrameRunsInItsFixedOrder) {
+    GameObject& object = scene.Create("Diarist");
+    object.Add<Diarist>(diary);
+    scene.Timers().EveryFrame().Subscribe(object, [&] { diary.push_back("stream"); });
+    scene.Tweens().Progress(object, 1, [&](float) { diary.push_back("tween"); });
+    scene.Destroy(object);
+
+    runtime.Frame(0.045f, [&] { diary.push_back("draw"); });
+
+    EXPECT_THAT(diary, ElementsAre("inject", "awake", "enable", "start", "fixed", "fixed", "update", "stream", "tween",
+                                   "animate", "late", "draw", "disable", "destroy"));
+}
+
+TEST_F(SceneTest, ALongStallCountsAsAShortFrame) {
+    runtime.Frame(30);
+    EXPECT_NEAR(runtime.Time().Now(), FrameTime::kLongestFrame, 1e-6);
+}
+
+TEST_F(SceneTest, AnInactiveObjectIsInjectedButWakesOnlyWhenItsParentIsSwitchedOn) {
+    GameObject& parent = scene.Create("Parent");
+    parent.SetActive(false);
+    parent.AddChild("Child").Add<Diarist>(diary);
+    StepFrames(2);
+    EXPECT_THAT(diary, ElementsAre("inject"));
+
+    parent.SetActive(true);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    runtime.Frame(0);
+    EXPECT_THAT(diary,
+                ElementsAre("inject", "awake", "enable", "disable", "enable", "start", "update", "animate", "late"));
+}
+
+TEST_F(SceneTest, HandlesAndTimersOutliveDeactivationButNotDestruction) {
+    const Handle<GameObject> object = &scene.Create("Clock");
+    const Handle<GameObject> child = &object->AddChild("Hand");
+    int ticks = 0;
+    scene.Timers().EveryFrame().Subscribe(*child, [&] { ++ticks; });
+
+    object->SetActive(false);
+    scene.Destroy(*object);
+    EXPECT_TRUE(child);
+    StepFrames(3);
+
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(child);
+}
+
+TEST_F(SceneTest, AStepMayDestroyItsOwnObjectAndTheNextOne) {
+    GameObject& first = scene.Create("First");
+    GameObject& second = scene.Create("Second");
+    first.Add<EachFrame>([&] {
+        scene.DestroyImmediate(first);
+        scene.DestroyImmediate(second);
+        diary.push_back(first.Name());
+    });
+    second.Add<EachFrame>([&] { diary.push_back("Second"); });
+    scene.Create("Third").Add<EachFrame>([&] { diary.push_back("Third"); });
+
+    StepFrames(2);
+
+    EXPECT_THAT(diary, ElementsAre("First", "Third", "Third"));
+}
+
+TEST_F(SceneTest, ACopyRunsTheRecipeAgainWhereItIsPlaced) {
+    const Template lamp{"Lamp", [&](GameObject& root) { root.AddChild("Bulb", {0, 2, 1}).Add<Diarist>(diary); }};
+    GameObject& original = scene.Build(lamp);
+    original.SetActive(false);
+
+    GameObject& copy = scene.Instantiate(original, services, {nullptr, Vec3(10, 0, 0), FromEuler({0, 90, 0})});
+
+    EXPECT_THAT(diary, ElementsAre("inject", "awake", "enable"));
+    ExpectNear(copy.FindChild("Bulb")->Transform().Position(), {11, 2, 0});
+}
+
+TEST_F(SceneTest, ChangingParentKeepsTheWorldPose) {
+    GameObject& cart = scene.Create("Cart");
+    cart.Transform().SetPose({5, 0, 5}, FromEuler({0, 90, 0}));
+    GameObject& rider = scene.Create("Rider");
+    rider.Transform().SetPose({6, 0, 5}, FromEuler({20, 130, 40}));
+
+    rider.SetParent(&cart);
+    ExpectNear(rider.Transform().LocalPosition(), {0, 0, 1});
+    ExpectNear(rider.Transform().EulerAngles(), {20, 130, 40});
+
+    cart.Transform().SetPosition({0, 0, 0});
+    rider.SetParent(nullptr);
+    ExpectNear(rider.Transform().Position(), {1, 0, 0});
+}
+
+TEST_F(SceneTest, CameraProjectionRaysAndCullingAgree) {
+    Camera& camera = scene.Create("Camera").Add<Camera>(Camera::Setup{});
+    camera.Transform().SetPose({0, 20, -20}, FromEuler({45, 0, 0}));
+    const Vec3 point(3, 0, 4);
+
+    const Vec3 pixel = camera.WorldToScreen(point);
+    EXPECT_GT(pixel.x, 270);
+    EXPECT_GT(pixel.y, 540);
+    const Vec4 clip = camera.ViewProjection() * Vec4(point, 1);
+    EXPECT_NEAR((clip.x / clip.w + 1) * 270, pixel.x, 0.01f);
+    ExpectNear(camera.ScreenToRay(pixel).direction, Normalized(point - camera.Transform().Position()));
+    EXPECT_TRUE(camera.Sees({point, point + kOne}));
+    EXPECT_FALSE(camera.Sees({{40, 0, 0}, {41, 1, 1}}));
+}
+
+}  // namespace
+}  // namespace Engine
