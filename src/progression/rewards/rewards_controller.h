@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "engine/di/container.h"
+#include "engine/reactive/subscription.h"
+#include "game/forward.h"
+#include "progression/rewards/i_rewards_controller.h"
+
+namespace Game::Rewards {
+
+/// The reward queue. It is not stored: when the game closes, whatever still waits is granted on the spot.
+class RewardsController final : public IRewardsController, public IInitializable, public IDisposable {
+public:
+    void Inject(Container& container);
+    void Initialize() override {}
+    /// Must run before the cars and drivers controllers close, since they deliver what it hands them.
+    void Dispose() override;
+
+    std::optional<Vec3> CollectionPosition() const override { return _collectionPosition; }
+    void SetCollectionPosition(std::optional<Vec3> position) override { _collectionPosition = position; }
+    void Reward(const std::vector<Shop::ProductConfig>& products) override;
+    void Reward(const std::vector<Shop::ProductData>& products) override;
+
+private:
+    void Enqueue(const Shop::ProductData& product);
+    void Process();
+    Shop::ProductData Dequeue();
+    /// Calls `done` once the player has seen the product arrive.
+    void Grant(const Shop::ProductData& product, const std::function<void()>& done);
+
+    RewardsView* _rewardsView = nullptr;
+    Controllers::ICarsController* _carsController = nullptr;
+    Controllers::IDriversController* _driversController = nullptr;
+    Collection::ICollectionController* _collectionController = nullptr;
+    IBalanceManager* _balanceManager = nullptr;
+    Scheduler* _timers = nullptr;
+
+    std::deque<Shop::ProductData> _queue;
+    Subscription _rewardingDisposable;
+    bool _isRewarding = false;
+    /// The product under way has not arrived yet.
+    bool _wait = false;
+    std::optional<Vec3> _collectionPosition;
+    Lifetime _lifetime;
+};
+
+}  // namespace Game::Rewards
