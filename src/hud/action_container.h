@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/texture.h"
+#include "engine/reactive/command.h"
+#include "engine/scene/component.h"
+#include "game/forward.h"
+
+namespace Game::UI {
+
+/// A pad on the ground: stand on it until it fills, and it charges its price. It shares its object with its zone.
+class ActionContainer final : public Component {
+public:
+    struct Setup {
+        /// Each icon is on an object of its own, which Init activates.
+        Image& iconRawImage;
+        Image& iconImage;
+        Image& progressImage;
+        Label& priceText;
+        Label& bottomText;
+        Engine::Collider& collider;
+        /// Fills even for a player who can't pay.
+        bool noPrice = false;
+        /// Takes the price when full. Otherwise charging is the owner's business.
+        bool autoCharge = true;
+    };
+
+    explicit ActionContainer(const Setup& setup);
+    void Inject(Container& container) override;
+
+    /// Sets the price and shows it. A pad priced in anything but a currency never fills.
+    void Init(std::int64_t price, CollectionType type);
+    void Init(std::shared_ptr<const Texture> texture, std::int64_t price, CollectionType type);
+    void Init(const Sprite& sprite, std::int64_t price, CollectionType type);
+
+    /// Hiding the pad, like disabling it, drops a fill that is under way.
+    void SetActive(bool active);
+    /// Switches the zone, not this component: a disabled pad is seen but ignores the player.
+    void SetEnabled(bool enable);
+    /// Replaces the price on the pad, without changing what it charges.
+    void SetFirstText(std::string text);
+    void SetBottomText(std::string text);
+    /// A further condition, asked when the player steps on.
+    void SetCheckFunction(std::function<bool()> check) { _checkFunction = std::move(check); }
+
+    Engine::Collider& Collider() const { return _collider; }
+    Label& PriceText() const { return _priceText; }
+
+    /// The pad has filled and is paid for.
+    const Observable<>& OnInvoke() const { return _onInvoke; }
+    /// Anything at all has left the zone.
+    const Observable<>& OnExit() const { return _onExit; }
+
+private:
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+    void OnDisable() override { StopFill(); }
+
+    bool MayFill() const;
+    void StartFill();
+    void StopFill();
+    void Filled();
+
+    Image& _iconRawImage;
+    Image& _iconImage;
+    Image& _progressImage;
+    Label& _priceText;
+    Label& _bottomText;
+    Engine::Collider& _collider;
+    bool _noPrice;
+    bool _autoCharge;
+    CollectionType _collectionType = CollectionType::Cash;
+    std::int64_t _price = 0;
+    std::function<bool()> _checkFunction;
+    Command<> _onInvoke, _onExit;
+
+    IBalanceManager* _balanceManager = nullptr;
+    Controllers::IPlayerStateController* _stateController = nullptr;
+    InfoView* _infoView = nullptr;
+};
+
+}  // namespace Game::UI

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/reactive/subscription.h"
+#include "engine/scene/component.h"
+#include "game/forward.h"
+
+namespace Game::UI {
+
+/// Guides the player to a goal, or along a route of them. While the goal's own marker is out of sight, an arrow
+/// near the edge of the screen points at it.
+class ArrowView final : public Component {
+public:
+    struct Setup {
+        Canvas& canvas;
+        /// Anchored at the middle of the screen, and pointing up.
+        RectTransform& arrowTransform;
+    };
+
+    explicit ArrowView(const Setup& setup) : _canvas(setup.canvas), _arrowTransform(setup.arrowTransform) {}
+    void Inject(Container& container) override;
+
+    /// Null when there is no goal, or its marker has been destroyed.
+    Objects::DestinationArrow* Destination() const { return _destinationArrow; }
+    /// Shows the new goal's marker and hides the old one's.
+    void SetDestination(Objects::DestinationArrow* arrow);
+
+    Objects::DestinationPoints* Points() const { return _destinationPoints; }
+    /// Leads from point to point and stays on the last. Null hides the route and clears the goal.
+    void SetPoints(Objects::DestinationPoints* points);
+
+    void SetActive(bool active);
+
+private:
+    void Update() override;
+    void LeadToPoint(std::size_t index);
+    Vec3 TravellerPosition() const;
+    void PlaceArrow(Vec3 goal);
+    void TurnArrow(Vec3 goal);
+
+    Canvas& _canvas;
+    RectTransform& _arrowTransform;
+    Handle<Objects::DestinationArrow> _destinationArrow;
+    Handle<Objects::DestinationPoints> _destinationPoints;
+    Subscription _pointReachDisposable;
+    std::size_t _pointIndex = 0;
+
+    Camera* _camera = nullptr;
+    Controllers::IPlayerStateController* _stateController = nullptr;
+    Objects::Player* _player = nullptr;
+};
+
+}  // namespace Game::UI
