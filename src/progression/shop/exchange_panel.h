@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "game/forward.h"
+#include "progression/shop/shop_config.h"
+
+namespace Shop {
+
+/// Turns as much of one currency as its slider says into another. Its labels show exactly what Buy would move.
+class ExchangePanel final : public Component {
+public:
+    struct Setup {
+        /// The currency that is given.
+        CollectionType leftType;
+        /// The currency that is received.
+        CollectionType rightType;
+        Label& valueText;
+        Label& priceText;
+        Label& rateText;
+        Label& currencyBalanceText;
+        Slider& slider;
+        Button& buyButton;
+    };
+
+    explicit ExchangePanel(const Setup& setup);
+
+    void Buy();
+
+    void Inject(Container& container) override;
+    void Start() override;
+
+private:
+    void OnValueChange(float value);
+    void SetBalanceText(std::int64_t balance);
+    /// What is given with the slider at `value`.
+    std::int64_t PriceAt(float value) const;
+    std::int64_t ProceedsOf(std::int64_t price) const;
+
+    CollectionType _leftType;
+    CollectionType _rightType;
+    Label& _valueText;
+    Label& _priceText;
+    Label& _rateText;
+    Label& _currencyBalanceText;
+    Slider& _slider;
+    Button& _buyButton;
+
+    const ShopConfig* _shopConfig = nullptr;
+    Game::IBalanceManager* _balanceManager = nullptr;
+    const ShopConfig::CurrencyRate* _rate = nullptr;
+};
+
+}  // namespace Shop
