@@ -44,6 +44,8 @@ public:
     Tweener& Tweens() const;
     Engine::Random& Random() const;
 
+    /// Right after it was added to its object, while it is still dormant.
+    virtual void OnAttach() {}
     /// Takes collaborators from the container. Runs first, for inactive objects too.
     virtual void Inject(Container&) {}
     /// The creation step: once, the first time the object is active, even if this component is disabled.

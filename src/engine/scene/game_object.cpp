@@ -57,7 +57,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const bool (&takes
     std::ranges::copy(takesStep, component->_takesStep);
     if (watchesMoves) _moveWatchers.push_back(component.get());
     _scene._dormant.emplace_back(component.get());
-    _components.push_back(std::move(component));
+    _components.emplace_back(std::move(component))->OnAttach();
 }
 
 std::vector<Component*> GameObject::ComponentsInTree(Search search) const {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/camera.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+enum class CanvasSpace { Screen, World };
+
+/// The root of a tree of widgets, which are drawn parents first and children in order. Disabling it hides the tree
+/// and stops its touches while the objects stay active. That is all a canvas inside another canvas does.
+///
+/// A screen canvas fits its own rectangle and Transform to the screen. A world canvas lies in its object's xy plane,
+/// reads correctly when seen along +z, is sized by its Transform's scale and is drawn by the cameras of its layer.
+class Canvas final : public Component {
+public:
+    /// The length of the screen's shorter side in canvas units.
+    static constexpr float kShorterSide = 1080;
+
+    struct Setup {
+        CanvasSpace space = CanvasSpace::Screen;
+        /// A higher one is drawn later and touched first. World canvases are touched after the screen canvases of
+        /// order 0 and above, and before those below 0.
+        int sortOrder = 0;
+        /// World space only: hidden by what stands in front of it, rather than drawn over the scene.
+        bool depthTested = false;
+    };
+
+    Canvas() = default;
+    explicit Canvas(const Setup& setup) : _setup(setup) {}
+
+    const Setup& Settings() const { return _setup; }
+    /// Screen pixels to a canvas unit; 1 in world space.
+    float ScaleFactor() const;
+
+    /// The camera through which a world canvas is touched: the main one unless another was set. Null on the screen.
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera) { _worldCamera = camera; }
+
+private:
+    friend class CanvasSystem;
+
+    void OnAttach() override;
+    void FitToScreen();
+
+    Setup _setup;
+    Canvas* _root = this;
+    Handle<Camera> _worldCamera;
+};
+
+}  // namespace Engine
