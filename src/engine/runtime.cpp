@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/render/render_world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/tweener.h"
@@ -22,6 +23,7 @@ struct Runtime::Systems {
     Tweener tweens;
     Resources resources{timers};
     CameraList cameras;
+    RenderWorld renderWorld;
 
     // Last, so that components can still reach every system as they are destroyed.
     Engine::Scene scene;
@@ -38,6 +40,7 @@ Runtime::Runtime(const Setup& setup) : _systems(std::make_unique<Systems>(_servi
     _services.BindInstance(s.tweens);
     _services.BindInstance(s.resources);
     _services.BindInstance(s.cameras);
+    _services.BindInstance(s.renderWorld);
     _services.BindInstance(s.scene);
 }
 
@@ -59,6 +62,7 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     s.tweens.Tick(s.time.Delta());
     s.scene.Run(Step::Animate);
     s.scene.Run(Step::Late);
+    s.renderWorld.Tick();
 
     if (draw) draw();
     s.scene.EndFrame();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/mesh.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// Shows a mesh where its object is, to the cameras that see the object's layer. Small meshes are merged into one
+/// draw call, so a model may have many; a large one is a call of its own, and is culled as a whole.
+class MeshRenderer final : public Component {
+public:
+    struct Setup {
+        SharedMesh mesh;
+        /// Multiplies the vertex colours. With an alpha below 1 the mesh is see-through and casts no shadow.
+        Color tint = kWhite;
+        /// Shows its own colours whatever the light, like a lamp or a marker.
+        bool unlit = false;
+        /// Flat ground should not: it would cost time and shade nothing.
+        bool castsShadows = true;
+    };
+
+    explicit MeshRenderer(Setup setup) : _setup(std::move(setup)) {}
+
+    const Setup& Settings() const { return _setup; }
+    void SetMesh(SharedMesh mesh);
+    void SetTint(Color tint) { _setup.tint = tint; }
+
+    /// Empty without a mesh.
+    const Bounds& WorldBounds() const;
+    /// Whether it is running and the main camera sees it now. Needs no display.
+    bool IsVisible() const;
+
+    void OnMoved(MovedBy) override { _boundsAreStale = true; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Setup _setup;
+    mutable Bounds _worldBounds;
+    mutable bool _boundsAreStale = true;
+};
+
+}  // namespace Engine
