@@ -1,0 +1,157 @@
+#include "town/models/model_reader.h"
+
+#include <algorithm>
+
+#include "town/models/model_library.h"
+#include "town/models/shape_placement.h"
+#include "town/models/shapes.h"
+
+namespace Town {
+namespace {
+
+constexpr int kDeepestInclude = 12;
+constexpr std::string_view kCommonFields[] = {"at",     "turn",   "face",   "scale", "color", "recolor",
+                                              "mirror", "repeat", "around", "part",  "note"};
+
+/// What a shape inherits from the groups and includes around it.
+struct Context {
+    MeshBuilder* builder = nullptr;
+    Mat4 transform{1};
+    std::optional<Color> color;
+    /// From the colour names used here to the palette's.
+    std::map<std::string, std::string> recoloring;
+    int includeDepth = 0;
+    bool isInPart = false;
+};
+
+void CheckFields(const DataNode& shape, std::string_view kind, std::span<const std::string_view> options) {
+    for (const auto& [key, value] : shape.Fields()) {
+        const bool isKnown = key == kind || std::ranges::count(kCommonFields, key) || std::ranges::count(options, key);
+        if (!isKnown) value.Fail("is not a field of a " + std::string(kind));
+    }
+}
+
+/// A replacement keeps the shade that was asked for: with "paint" as "red", "paint.dark" is "red.dark".
+std::string Recolored(const std::string& name, const Context& context) {
+    if (context.recoloring.contains(name)) return context.recoloring.at(name);
+    const std::size_t dot = name.find('.');
+    const auto found = context.recoloring.find(name.substr(0, dot));
+    if (found == context.recoloring.end()) return name;
+    return found->second.substr(0, found->second.find('.')) + name.substr(dot);
+}
+
+class ModelReader {
+public:
+    explicit ModelReader(const ModelLibrary& library) : _library(library) {}
+
+    Model Read(std::string_view name) {
+        MeshBuilder builder;
+        ReadShapes(_library.Source(name), {.builder = &builder});
+        _model.name = name;
+        _model.body = builder.Build();
+        _model.mesh = _model.parts.empty() ? _model.body : Assemble();
+        return std::move(_model);
+    }
+
+private:
+    SharedMesh Assemble() const {
+        MeshBuilder builder;
+        builder.Append(*_model.body);
+        for (const Model::Part& part : _model.parts) builder.At(part.pivot).Append(*part.mesh);
+        return builder.Build();
+    }
+
+    void ReadShapes(const DataNode& shapes, const Context& context) {
+        for (const DataNode& shape : shapes.Items()) {
+            for (const ShapeCopy& copy : PlaceCopies(shape)) {
+                const Context inner = Enter(shape, copy, context);
+                const std::optional<DataNode> part = shape.Find("part");
+                if (part && !context.isInPart) {
+                    ReadPart(part->AsText(), shape, inner);
+                } else {
+                    ReadShape(shape, inner);
+                }
+            }
+        }
+    }
+
+    Context Enter(const DataNode& shape, const ShapeCopy& copy, const Context& outer) const {
+        Context inner = outer;
+        inner.transform *= copy.transform;
+        if (const std::optional<DataNode> color = shape.Find("color")) {
+            inner.color = _library.Palette()[ColorName(*color, copy.index, outer)];
+        }
+        if (const std::optional<DataNode> recolor = shape.Find("recolor")) {
+            for (const auto& [from, to] : recolor->Fields()) inner.recoloring[from] = ColorName(to, copy.index, outer);
+        }
+        return inner;
+    }
+
+    /// The copies of a shape take turns through a list of colours.
+    std::string ColorName(const DataNode& field, int copyIndex, const Context& context) const {
+        const std::vector<DataNode> choices = field.IsList() ? field.Items() : std::vector{field};
+        if (choices.empty()) field.Fail("must not be empty");
+        const DataNode& choice = choices[copyIndex % choices.size()];
+        std::string name = Recolored(choice.AsText(), context);
+        if (!_library.Palette().Find(name)) choice.Fail("must name a colour of the palette");
+        return name;
+    }
+
+    void ReadPart(std::string name, const DataNode& shape, Context context) {
+        MeshBuilder builder(MeshBuilder::Undersides::Keep);
+        const Vec3 pivot = context.transform[3];
+        context.transform[3] = Vec4(kZero, 1);
+        context.builder = &builder;
+        context.isInPart = true;
+        ReadShape(shape, context);
+        _model.parts.push_back({std::move(name), pivot, builder.Build()});
+    }
+
+    void ReadShape(const DataNode& shape, const Context& context) {
+        const auto fields = shape.Fields();
+        if (fields.empty()) shape.Fail("must not be empty");
+        const auto& [kind, value] = fields.front();
+        const Primitive* primitive = FindPrimitive(kind);
+        if (primitive) {
+            if (!context.color) shape.Fail("needs a color");
+            primitive->draw({shape, value, context.builder->At(context.transform), *context.color, _library.Font()});
+        } else if (kind == "group") {
+            ReadShapes(value, context);
+        } else if (kind == "model") {
+            Include(value, context);
+        } else if (kind == "anchor") {
+            AddAnchor(value.AsText(), context.transform);
+        } else if (kind == "solid") {
+            AddSolid(value.AsVec3(), context.transform);
+        } else {
+            value.Fail("is not a kind of shape, which the first field must be");
+        }
+        CheckFields(shape, kind, primitive ? std::span(primitive->options) : std::span<const std::string_view>());
+    }
+
+    void Include(const DataNode& name, Context context) {
+        if (!_library.Has(name.AsText())) name.Fail("must name a model");
+        if (++context.includeDepth > kDeepestInclude) name.Fail("includes itself");
+        ReadShapes(_library.Source(name.AsText()), context);
+    }
+
+    void AddAnchor(std::string name, const Mat4& transform) {
+        _model.anchors.push_back({std::move(name), transform[3], LookRotation(transform[2], transform[1])});
+    }
+
+    void AddSolid(Vec3 size, const Mat4& transform) {
+        const Bounds box{{-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2}};
+        _model.solids.push_back(box.Transformed(transform));
+    }
+
+    const ModelLibrary& _library;
+    Model _model;
+};
+
+}  // namespace
+
+Model ReadModel(const ModelLibrary& library, std::string_view name) {
+    return ModelReader(library).Read(name);
+}
+
+}  // namespace Town

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/data_node.h"
+#include "foundation/namespaces.h"
+
+namespace Town {
+
+struct ShapeCopy {
+    Mat4 transform;
+    /// Counts through "repeat" and "around". A mirror image has the index of its original.
+    int index = 0;
+};
+
+/// Where a shape of a model file goes: by its "scale", "face", "turn", "at", "repeat", "around" and "mirror".
+std::vector<ShapeCopy> PlaceCopies(const DataNode& shape);
+
+}  // namespace Town
