@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/texture.h"
+#include "engine/reactive/command.h"
+#include "engine/scene/game_object.h"
+#include "game/forward.h"
+
+namespace Game::Drivers {
+
+/// A hired character, who follows the player, stands waiting, is assigned to a garage, or is out driving its car.
+class Driver final : public Component {
+public:
+    struct Setup {
+        Collection::CollectionType earningType;
+        std::int64_t earning;
+        Collection::CollectionType collectionType;
+        std::int64_t price;
+        UI::ObjectButton& waitHereButton;
+        UI::ObjectButton& assignButton;
+        UI::ObjectButton& takeButton;
+        Sprite icon;
+        Animator& animator;
+    };
+
+    explicit Driver(const Setup& setup) : _setup(setup) {}
+
+    DriverGarage* AssignedGarage() const { return _assignedGarage; }
+    void SetAssignedGarage(DriverGarage* garage) { _assignedGarage = garage; }
+    /// Only chooses the icon in labels: a lap always pays money.
+    Collection::CollectionType EarningType() const { return _setup.earningType; }
+    /// For each lap.
+    std::int64_t Earning() const { return _setup.earning; }
+    Collection::CollectionType CollectionType() const { return _setup.collectionType; }
+    std::int64_t Price() const { return _setup.price; }
+    UI::ObjectButton& WaitHereButton() const { return _setup.waitHereButton; }
+    UI::ObjectButton& AssignButton() const { return _setup.assignButton; }
+    UI::ObjectButton& TakeButton() const { return _setup.takeButton; }
+    const Sprite& Icon() const { return _setup.icon; }
+    const Observable<>& OnWaitHere() const { return _onWaitHere; }
+    const Observable<>& OnDrive() const { return _onDrive; }
+
+    void SetActive(bool active) { Object().SetActive(active); }
+    void SetIdle();
+    void SetRun();
+    /// Only has an effect at home, or for a driver stranded in town, and while nobody follows the player.
+    void SetTakeButtonActive(bool active);
+
+    /// Falls in behind the player.
+    void Follow();
+    /// Stops following and stays on the spot.
+    void StopFollowing();
+    void WaitHere();
+    void Take();
+    /// Takes the assigned garage's car out on a circuit picked at random.
+    void Drive();
+
+private:
+    void Inject(Container& container) override;
+    void Start() override;
+    bool IsStranded() const;
+
+    Setup _setup;
+    DriverGarage* _assignedGarage = nullptr;
+    Objects::Player* _player = nullptr;
+    const SceneList<Quenra::WaypointCircuit>* _waypointCircuits = nullptr;
+    Command<> _onWaitHere, _onDrive;
+};
+
+}  // namespace Game::Drivers
