@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
@@ -21,6 +22,7 @@ struct Runtime::Systems {
     Engine::Input input;
     Scheduler timers{time};
     Tweener tweens;
+    AudioMixer audio;
     Resources resources{timers};
     CameraList cameras;
     RenderWorld renderWorld;
@@ -38,6 +40,7 @@ Runtime::Runtime(const Setup& setup) : _systems(std::make_unique<Systems>(_servi
     _services.BindInstance(s.input);
     _services.BindInstance(s.timers);
     _services.BindInstance(s.tweens);
+    _services.BindInstance(s.audio);
     _services.BindInstance(s.resources);
     _services.BindInstance(s.cameras);
     _services.BindInstance(s.renderWorld);
@@ -66,6 +69,7 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
 
     if (draw) draw();
     s.scene.EndFrame();
+    _onFrameEnded.Execute();
 }
 
 Scene& Runtime::Scene() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/assets.h"
+#include "engine/reactive/command.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
@@ -27,6 +28,8 @@ public:
 
     /// Runs one frame that took `realSeconds`. `draw`, when given, is called once the frame is ready to be seen.
     void Frame(float realSeconds, const std::function<void()>& draw = {});
+    /// Raised last in every frame, when nothing is half done.
+    const Observable<>& OnFrameEnded() const { return _onFrameEnded; }
 
     Container& Services() { return _services; }
     Engine::Scene& Scene();
@@ -37,6 +40,7 @@ public:
 private:
     struct Systems;
 
+    Command<> _onFrameEnded;
     Container _services;
     std::unique_ptr<Systems> _systems;
 };

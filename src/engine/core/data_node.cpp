@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
@@ -58,6 +59,10 @@ std::vector<std::pair<std::string, DataNode>> DataNode::Fields() const {
     return fields;
 }
 
+bool DataNode::IsNull() const {
+    return _value->is_null();
+}
+
 bool DataNode::IsText() const {
     return _value->is_string();
 }
@@ -83,11 +88,15 @@ int DataNode::AsInt() const {
 
 std::int64_t DataNode::AsLong() const {
     if (!_value->is_number_integer()) Fail("must be a whole number");
+    if (_value->is_number_unsigned() && !std::in_range<std::int64_t>(_value->get<std::uint64_t>()))
+        Fail("is too large");
     return _value->get<std::int64_t>();
 }
 
 float DataNode::AsFloat() const {
-    return static_cast<float>(AsDouble());
+    const auto number = static_cast<float>(AsDouble());
+    if (!std::isfinite(number)) Fail("is too large");
+    return number;
 }
 
 double DataNode::AsDouble() const {

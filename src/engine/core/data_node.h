@@ -32,6 +32,7 @@ public:
     /// The fields of an object, in the file's order.
     std::vector<std::pair<std::string, DataNode>> Fields() const;
 
+    bool IsNull() const;
     bool IsText() const;
     bool IsNumber() const;
     bool IsList() const;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/reactive/command.h"
+
+namespace Engine {
+
+/// What the system does to the running game.
+class AppLifecycle {
+public:
+    /// The game is going to the background, where it may be killed. What the handlers store is written at once.
+    const Observable<>& OnPaused() const { return _onPaused; }
+
+private:
+    friend class Platform;
+
+    Command<> _onPaused;
+};
+
+}  // namespace Engine

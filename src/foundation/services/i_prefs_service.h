@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/platform/preference_values.h"
+#include "foundation/services/record_reader.h"
+#include "foundation/services/record_writer.h"
+
+namespace Services::Interfaces {
+
+/// The gateway to everything that outlasts a restart. record_traits.h shows how a class becomes a record.
+class IPrefsService {
+public:
+    virtual ~IPrefsService() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+
+    /// An int, a float or a bool is stored as a number, and anything else as JSON text.
+    template <class T>
+    void Save(std::string_view key, const T& data) {
+        if constexpr (std::same_as<T, int> || std::same_as<T, float>) {
+            SaveValue(key, data);
+        } else if constexpr (std::same_as<T, bool>) {
+            SaveValue(key, data ? 1 : 0);
+        } else {
+            SaveValue(key, RecordWriter::ToJson(data));
+        }
+    }
+
+    virtual void Delete(std::string_view key) = 0;
+
+    /// Zero or false when the key is missing.
+    virtual int LoadInt(std::string_view key) const = 0;
+    virtual float LoadFloat(std::string_view key) const = 0;
+    virtual bool LoadBool(std::string_view key) const = 0;
+
+    /// The stored record or list, or a fresh one when the key is missing. One that can't be read is logged and moved
+    /// to another key, and a fresh one takes its place.
+    template <class T>
+    T Load(std::string_view key) {
+        T data{};
+        if constexpr (kIsOptional<T>) data.emplace();
+        if (LoadJson(key, [&data](const DataNode& json) { RecordReader::Read(json, data); })) return data;
+        return T{};
+    }
+
+private:
+    virtual void SaveValue(std::string_view key, PreferenceValue value) = 0;
+    /// Calls `read` if the key is there. False when its text is not JSON or `read` refuses it.
+    virtual bool LoadJson(std::string_view key, const std::function<void(const DataNode&)>& read) = 0;
+};
+
+}  // namespace Services::Interfaces
