@@ -1,0 +1,27 @@
+#include "town/scenery/layout.h"
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+
+namespace Town {
+
+Layout::Layout(const DataNode& file) : _roads(file["roads"]) {
+    for (const DataNode& entry : file["lots"].Items()) {
+        const Vec2 at = entry["at"].AsVec2();
+        Lot lot{.centre = {at.x, 0, at.y}, .model = entry["model"].AsText(), .site = {}};
+        if (const std::optional<DataNode> site = entry.Find("site")) {
+            lot.site = site->AsText();
+            if (std::ranges::count(_lots, lot.site, &Lot::site)) site->Fail("is the name of another lot");
+        }
+        _lots.push_back(std::move(lot));
+    }
+}
+
+Vec3 Layout::Site(std::string_view name) const {
+    const auto lot = std::ranges::find(_lots, name, &Lot::site);
+    if (name.empty() || lot == _lots.end()) throw FatalError("The town has no site \"" + std::string(name) + "\".");
+    return lot->centre;
+}
+
+}  // namespace Town
