@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
@@ -26,6 +27,7 @@ struct Runtime::Systems {
     Resources resources{timers};
     CameraList cameras;
     RenderWorld renderWorld;
+    PhysicsWorld physics;
 
     // Last, so that components can still reach every system as they are destroyed.
     Engine::Scene scene;
@@ -44,6 +46,7 @@ Runtime::Runtime(const Setup& setup) : _systems(std::make_unique<Systems>(_servi
     _services.BindInstance(s.resources);
     _services.BindInstance(s.cameras);
     _services.BindInstance(s.renderWorld);
+    _services.BindInstance(s.physics);
     _services.BindInstance(s.scene);
 }
 
@@ -58,7 +61,9 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
 
     while (s.time.TakeFixedStep()) {
         s.scene.Run(Step::Fixed);
+        s.physics.Step(FrameTime::kFixedDelta);
     }
+    s.physics.Interpolate(s.time.FixedStepFraction());
 
     s.scene.Run(Step::Update);
     s.timers.Tick();
