@@ -7,6 +7,10 @@
 #include "engine/scene/component.h"
 #include "game/forward.h"
 
+namespace Engine {
+class PreferenceStore;
+}
+
 namespace Game::Collection {
 
 /// A pick-up. Once taken it comes back when its object is deactivated and activated again, unless it is once-only.
@@ -36,7 +40,7 @@ public:
 
     /// Leaps from `start` to where it stands now, and can't be taken until it lands.
     void Jump(Vec3 start);
-    /// Sinks into the ground, then returns to its place with its zone still off.
+    /// Sinks into the ground, then returns to its place.
     void Hide();
 
     void Inject(Container& container) override;
@@ -45,6 +49,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    bool IsGoneForGood() const;
+
     CollectionType _type;
     std::int64_t _amount;
     Animator* _animator;
@@ -56,6 +62,7 @@ private:
     IBalanceManager* _balanceManager = nullptr;
     ICollectionController* _collectionController = nullptr;
     IAudioManager* _audioManager = nullptr;
+    PreferenceStore* _store = nullptr;
 
     Command<> _onCollect;
     bool _isCollected = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reactive/subscription.h"
 #include "engine/scene/component.h"
 #include "game/data/collection_default_icon.h"
 #include "game/forward.h"

@@ -18,6 +18,8 @@ struct MilestoneData {
     Shop::ProductData RewardData;
     /// Optional, and not used for cars and drivers.
     Engine::Sprite Sprite;
+
+    bool IsReachedBy(float distance) const { return distance >= static_cast<float>(Milestone); }
 };
 
 /// One distance track.

@@ -32,10 +32,8 @@ public:
     void Start() override;
 
 private:
-    void OnValueChange(float value);
+    void OnValueChange(double value);
     void SetBalanceText(std::int64_t balance);
-    /// What is given with the slider at `value`.
-    std::int64_t PriceAt(float value) const;
     std::int64_t ProceedsOf(std::int64_t price) const;
 
     CollectionType _leftType;

@@ -1,0 +1,84 @@
+#include "progression/rewards/rewards_controller.h"
+
+#include "engine/reactive/scheduler.h"
+#include "foundation/managers/i_balance_manager.h"
+#include "game/controllers/i_cars_controller.h"
+#include "game/controllers/i_drivers_controller.h"
+#include "progression/collection/i_collection_controller.h"
+#include "progression/rewards/rewards_view.h"
+
+namespace Game::Rewards {
+namespace {
+
+constexpr float kCountUpSeconds = 3;
+
+}  // namespace
+
+void RewardsController::Inject(Container& container) {
+    container.Fill(_rewardsView, _carsController, _driversController, _collectionController, _balanceManager, _timers);
+}
+
+void RewardsController::Dispose() {
+    _rewardingDisposable.Dispose();
+    while (!_queue.empty()) {
+        const Shop::ProductData product = Dequeue();
+        if (IsCurrency(product.Type)) {
+            _balanceManager->AddBalanceByCollection(product.Value, product.Type);
+        } else {
+            Grant(product, [] {});
+        }
+    }
+}
+
+void RewardsController::Reward(const std::vector<Shop::ProductConfig>& products) {
+    for (const Shop::ProductConfig& product : products) Enqueue(Shop::ProductData(product));
+}
+
+void RewardsController::Reward(const std::vector<Shop::ProductData>& products) {
+    for (const Shop::ProductData& product : products) Enqueue(product);
+}
+
+void RewardsController::Enqueue(const Shop::ProductData& product) {
+    _queue.push_back(product);
+    if (!_isRewarding) Process();
+}
+
+void RewardsController::Process() {
+    _isRewarding = true;
+    while (!_queue.empty()) {
+        _wait = true;
+        Grant(Dequeue(), [this] { _wait = false; });
+        _collectionPosition.reset();
+        if (_wait) {
+            // The next grant waits for a frame step of its own: the callback comes from the middle of a showroom's
+            // choice or a trail's landing, which have yet to tidy up.
+            _rewardingDisposable = _timers->When([this] { return !_wait; }).Subscribe(_lifetime, [this] { Process(); });
+            return;
+        }
+    }
+    _isRewarding = false;
+}
+
+Shop::ProductData RewardsController::Dequeue() {
+    const Shop::ProductData product = _queue.front();
+    _queue.pop_front();
+    return product;
+}
+
+void RewardsController::Grant(const Shop::ProductData& product, const std::function<void()>& done) {
+    const int index = static_cast<int>(product.Value);
+    const auto delivered = [done](auto&&) { done(); };
+    if (IsCurrency(product.Type)) {
+        _rewardsView->RewardCurrency(product.Type, done, _collectionPosition);
+        _balanceManager->AddBalanceByAnimation(product.Value, product.Type, kCountUpSeconds);
+    } else if (product.Type == CollectionType::Car) {
+        _carsController->AddCar({.Index = index, .Count = product.Multiplier, .Callback = delivered});
+    } else if (product.Type == CollectionType::Driver) {
+        _driversController->AddDriver({.Index = index, .Count = product.Multiplier, .Callback = delivered});
+    } else {
+        _collectionController->OnEnvironmentCollected(product.Type, product.Value);
+        done();
+    }
+}
+
+}  // namespace Game::Rewards

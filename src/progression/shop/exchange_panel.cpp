@@ -1,0 +1,58 @@
+#include "progression/shop/exchange_panel.h"
+
+#include <algorithm>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "foundation/extensions/number_extensions.h"
+#include "foundation/managers/i_balance_manager.h"
+
+namespace Shop {
+
+using namespace Extensions::NumberExtensions;
+
+ExchangePanel::ExchangePanel(const Setup& setup)
+    : _leftType(setup.leftType),
+      _rightType(setup.rightType),
+      _valueText(setup.valueText),
+      _priceText(setup.priceText),
+      _rateText(setup.rateText),
+      _currencyBalanceText(setup.currencyBalanceText),
+      _slider(setup.slider),
+      _buyButton(setup.buyButton) {}
+
+void ExchangePanel::Inject(Container& container) {
+    container.Fill(_shopConfig, _balanceManager);
+}
+
+void ExchangePanel::Start() {
+    _rate = &_shopConfig->RateFor(_leftType, _rightType);
+    _rateText.SetText("1 = " + FormatWithDecimalIfAny(_rate->Rate));
+    OnValueChange(0);
+    _balanceManager->GetBalance(_leftType)->Subscribe(*this, [this](std::int64_t balance) { SetBalanceText(balance); });
+    _slider.OnValueChanged().Subscribe(*this, [this](double value) { OnValueChange(value); });
+    _buyButton.OnClick().Subscribe(*this, [this] { Buy(); });
+}
+
+void ExchangePanel::Buy() {
+    const std::int64_t price = static_cast<std::int64_t>(_slider.Value());
+    if (_balanceManager->Buy(price, _leftType)) _balanceManager->AddBalanceByCollection(ProceedsOf(price), _rightType);
+}
+
+void ExchangePanel::OnValueChange(double value) {
+    const std::int64_t price = static_cast<std::int64_t>(value);
+    _priceText.SetText(FormatWithCommas(price));
+    _valueText.SetText(FormatWithCommas(ProceedsOf(price)));
+}
+
+void ExchangePanel::SetBalanceText(std::int64_t balance) {
+    _currencyBalanceText.SetText(FormatWithCommas(balance));
+    _slider.SetMaxValue(std::max(static_cast<double>(balance), 0.0));
+}
+
+std::int64_t ExchangePanel::ProceedsOf(std::int64_t price) const {
+    return static_cast<std::int64_t>(_rate->Rate * static_cast<double>(price));
+}
+
+}  // namespace Shop
