@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "town/ui/pane.h"
+
+namespace Town {
+
+/// The screen's canvases from back to front. The buttons in the town are touched between the first two.
+enum class ScreenOrder {
+    Joystick = -1,
+    Hud,
+    Arrow,
+    Panel,
+    /// The balances lead into the shop from above any other panel.
+    Shop,
+    Result,
+    Showroom,
+    Balances,
+    Toast,
+    Rewards,
+    Popup,
+};
+
+struct ScreenCanvas {
+    Canvas& canvas;
+    /// The whole screen, on the canvas's own object.
+    Pane whole;
+    /// The part that no notch covers.
+    Pane safe;
+};
+
+ScreenCanvas BuildScreen(Scene& scene, const Theme& theme, std::string name, ScreenOrder order);
+
+/// A canvas with nothing on it yet, as a pane.
+Pane BuildBareScreen(Scene& scene, const Theme& theme, std::string name, ScreenOrder order);
+/// The part of a pane that covers the screen which no notch covers.
+Pane AddSafeArea(const Pane& whole);
+
+}  // namespace Town
