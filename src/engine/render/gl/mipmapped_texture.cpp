@@ -1,0 +1,76 @@
+#include "engine/render/gl/mipmapped_texture.h"
+
+#include <algorithm>
+#include <bit>
+#include <string_view>
+#include <utility>
+
+namespace Engine::Gl {
+namespace {
+
+/// Smaller levels would only smear the neighbours in an atlas together.
+constexpr int kMostLevels = 4;
+/// A multiple of what the smallest level takes for one row.
+constexpr int kBandRows = 32;
+
+Color32 Premultiplied(Color32 pixel) {
+    const auto scale = [&](int channel) { return static_cast<unsigned char>((channel * pixel.a + 127) / 255); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+std::size_t Hash(std::span<const Color32> pixels) {
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()});
+}
+
+}  // namespace
+
+std::vector<Color32> Halve(std::span<const Color32> pixels, int width) {
+    const int halfWidth = width / 2, halfHeight = static_cast<int>(pixels.size()) / width / 2;
+    std::vector<Color32> half(static_cast<std::size_t>(halfWidth) * halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            const Color32 *low = &pixels[2 * (y * width + x)], *high = low + width;
+            const auto mean = [&](unsigned char Color32::*c) {
+                return static_cast<unsigned char>((low[0].*c + low[1].*c + high[0].*c + high[1].*c + 2) / 4);
+            };
+            half[y * halfWidth + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+MipmappedTexture::MipmappedTexture(glm::ivec2 size, bool blendsLevels)
+    : _size(size),
+      _levels(std::min<int>(kMostLevels, std::bit_width(static_cast<unsigned>(std::min(size.x, size.y))))) {
+    Allocate(_texture, GL_RGBA8, size.x, size.y, _levels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    blendsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void MipmappedTexture::Follow(const Texture& source) {
+    const bool isFirst = _bandHashes.empty();
+    if (!isFirst && _revision == source.revision) return;
+    _revision = source.revision;
+    _bandHashes.resize((_size.y + kBandRows - 1) / kBandRows);
+
+    for (int row = 0; row < _size.y; row += kBandRows) {
+        const auto band = std::span(source.pixels).subspan(row * _size.x, std::min(kBandRows, _size.y - row) * _size.x);
+        const std::size_t hash = Hash(band);
+        if (std::exchange(_bandHashes[row / kBandRows], hash) == hash && !isFirst) continue;
+        std::vector<Color32> rows(band.size());
+        std::ranges::transform(band, rows.begin(), Premultiplied);
+        Write(row, std::move(rows));
+    }
+}
+
+void MipmappedTexture::Write(int firstRow, std::vector<Color32> rows) {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    for (int level = 0; level < _levels && !rows.empty(); ++level) {
+        const int width = _size.x >> level;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow >> level, width, static_cast<int>(rows.size()) / width,
+                        GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        rows = Halve(rows, width);
+    }
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,155 @@
+#include "engine/render/gl/renderer.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <string_view>
+#include <utility>
+
+#include "engine/render/render_world.h"
+#include "engine/render/unlit_renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_system.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int kSmoothSamples = 4;
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* word) { return name.find(word) != name.npos; });
+}
+
+/// The cameras that draw by themselves, lowest depth first.
+std::vector<Camera*> BaseCameras(CameraList& running) {
+    std::vector<Camera*> cameras;
+    running.ForEach([&](Camera& camera) {
+        if (!camera.Settings().isOverlay) cameras.push_back(&camera);
+    });
+    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return camera->Settings().depth; });
+    return cameras;
+}
+
+/// Leaves the cameras that show on the screen: a background hides every camera before it.
+void KeepShowing(std::vector<Camera*>& cameras) {
+    std::erase_if(cameras, [](const Camera* camera) { return camera->TargetTexture() != nullptr; });
+    const auto topmost = std::find_if(cameras.rbegin(), cameras.rend(),
+                                      [](const Camera* camera) { return camera->Settings().background.has_value(); });
+    if (topmost != cameras.rend()) cameras.erase(cameras.begin(), std::next(topmost).base());
+}
+
+bool IsOnLayersOf(const Camera& camera, const Component& component) {
+    return camera.Settings().layers & MaskOf(component.Object().Layer());
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderQuality quality)
+    : _smooth(quality == RenderQuality::Automatic ? !IsSoftwareRenderer() : quality == RenderQuality::Smooth) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+int Renderer::Samples() const {
+    return _smooth ? kSmoothSamples : 1;
+}
+
+void Renderer::Draw(Container& services, const Surface& screen) {
+    _stats = {};
+    const Frame frame{services.Resolve<RenderWorld>(), services.Resolve<CanvasSystem>()};
+    std::vector<Camera*> cameras = BaseCameras(services.Resolve<CameraList>());
+    for (Camera* camera : cameras) {
+        if (!camera->TargetTexture()) continue;
+        const RenderTarget& target = _textures.TargetOf(camera->TargetTexture());
+        DrawStack(frame, *camera, target.DrawingSurface(), camera->Settings().background.value_or(kClear));
+        target.Resolve();
+    }
+
+    KeepShowing(cameras);
+    if (cameras.empty() || !cameras.front()->Settings().background) screen.Clear(kBlack);
+    for (Camera* camera : cameras) DrawStack(frame, *camera, screen, camera->Settings().background);
+
+    frame.canvases.DrawScreen(_list);
+    const Vec2 size = screen.size;
+    PaintList(screen, glm::ortho(0.0f, size.x, 0.0f, size.y));
+
+    _meshPainter.ReleaseUnused();
+    _textures.ReleaseUnused();
+}
+
+void Renderer::DrawStack(const Frame& frame, Camera& camera, const Surface& surface, std::optional<Color> background) {
+    DrawCamera(frame, camera, surface, background);
+    for (const Camera* overlay : camera.Stack()) {
+        if (overlay && overlay->IsRunning()) DrawCamera(frame, *overlay, surface, std::nullopt);
+    }
+}
+
+void Renderer::DrawCamera(const Frame& frame, const Camera& camera, const Surface& surface,
+                          std::optional<Color> background) {
+    const std::optional<ShadowView> shadows = GatherMeshes(frame.world, camera);
+    GatherUnlit(frame.world, camera);
+    frame.canvases.DrawWorld(camera, _list);
+
+    // A camera with only canvases that draw over everything needn't even clear the depth.
+    if (background || !_instances.empty() || std::ranges::any_of(_list.batches, &DrawList::Batch::depthTested)) {
+        const Daylight daylight = frame.world.sun ? frame.world.sun->Settings() : Daylight{};
+        _meshPainter.Paint({surface, background, camera.ViewProjection(), daylight, shadows}, _instances);
+    }
+    PaintList(surface, camera.ViewProjection());
+}
+
+std::optional<ShadowView> Renderer::GatherMeshes(RenderWorld& world, const Camera& camera) {
+    const Frustum view(camera.ViewProjection());
+    const Vec3 eye = camera.Transform().Position();
+    std::vector<const MeshRenderer*> candidates;
+    Bounds shown;
+    _instances.clear();
+    world.meshes.ForEach([&](const MeshRenderer& renderer) {
+        if (!IsOnLayersOf(camera, renderer) || renderer.Settings().tint.a <= 0) return;
+        const Bounds& bounds = renderer.WorldBounds();
+        candidates.push_back(&renderer);
+        _instances.push_back({&renderer.Settings(), &renderer.Transform().Matrix(), glm::distance(eye, bounds.Center()),
+                              view.Touches(bounds)});
+        if (!_instances.back().isSeen) return;
+        shown.Include(bounds.min);
+        shown.Include(bounds.max);
+    });
+
+    std::optional<ShadowView> shadows;
+    if (world.sun && world.sun->Shadows() == LightShadows::Soft && !shown.IsEmpty()) {
+        shadows = ShadowView::Fit(camera, shown, world.sun->Settings().direction, _meshPainter.ShadowMapSize());
+        const Frustum sunView(shadows->viewProjection);
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            MeshInstance& instance = _instances[i];
+            instance.castsShadow = instance.look->castsShadows && !instance.IsSeeThrough() &&
+                                   sunView.Touches(candidates[i]->WorldBounds());
+        }
+    }
+    std::erase_if(_instances, [](const MeshInstance& instance) { return !instance.isSeen && !instance.castsShadow; });
+    return shadows;
+}
+
+void Renderer::GatherUnlit(RenderWorld& world, const Camera& camera) {
+    using Order = std::pair<UnlitRenderer::Kind, float>;
+    std::vector<std::pair<Order, const UnlitRenderer*>> seen;
+    const Frustum view(camera.ViewProjection());
+    world.unlit.ForEach([&](const UnlitRenderer& renderer) {
+        if (!IsOnLayersOf(camera, renderer) || !view.Touches(renderer.WorldBounds())) return;
+        const float distance = glm::distance(camera.Transform().Position(), renderer.Transform().Position());
+        seen.emplace_back(Order{renderer.DrawKind(), -distance}, &renderer);
+    });
+    std::ranges::stable_sort(seen, {}, [](const auto& entry) { return entry.first; });
+    for (const auto& [order, renderer] : seen) renderer->AppendTo(_list, camera.Transform().Rotation());
+}
+
+void Renderer::PaintList(const Surface& surface, const Mat4& viewProjection) {
+    _listPainter.Paint(_list, surface, viewProjection);
+    _list.vertices.clear();
+    _list.indices.clear();
+    _list.batches.clear();
+}
+
+}  // namespace Engine::Gl
