@@ -15,6 +15,9 @@ struct Texture {
     Texture(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
     virtual ~Texture() = default;
 
+    /// What to draw. Some pictures are only made when this is first asked for.
+    virtual const std::vector<Color32>& Pixels() const { return pixels; }
+
     int width, height;
     std::vector<Color32> pixels;
     std::uint32_t revision = 0;
