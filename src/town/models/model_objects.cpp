@@ -1,0 +1,96 @@
+#include "town/models/model_objects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/portrait.h"
+
+namespace Town {
+namespace {
+
+constexpr float kBreathSeconds = 2.2f;
+constexpr float kBreathStretch = 0.018f;
+constexpr float kStrideSeconds = 0.48f;
+constexpr float kLegSwing = 58;
+constexpr float kArmSwing = 65;
+constexpr float kRunBounce = 0.14f;
+constexpr float kRunLean = 8;
+constexpr float kRunTwist = 7;
+
+constexpr PortraitView kPersonView{.yaw = 198, .pitch = 12, .topShare = 0.7f};
+constexpr PortraitView kCarView{.yaw = 222, .pitch = 22};
+constexpr PortraitView kFrontView{.yaw = 18, .pitch = 24};
+
+GameObject& AddMesh(GameObject& parent, const std::string& name, SharedMesh mesh, Vec3 position = kZero) {
+    GameObject& object = parent.AddChild(name, position);
+    object.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = std::move(mesh)});
+    return object;
+}
+
+void AddColliders(GameObject& object, const Model& model, Solidity solidity) {
+    if (solidity == Solidity::LookOnly) return;
+    for (const Bounds& solid : model.solids) {
+        object.Add<BoxCollider>(BoxCollider::Setup{.size = solid.Size(), .center = solid.Center()});
+    }
+}
+
+bool HasPart(const Model& model, std::string_view name) {
+    return std::ranges::count(model.parts, name, &Model::Part::name) > 0;
+}
+
+float Wave(float progress) {
+    return std::sin(glm::radians(360 * progress));
+}
+
+/// `stride` runs from -1, left foot back, to 1, left foot forward.
+void PoseStride(GameObject& body, float stride, float lean) {
+    body.Transform().SetLocalPosition(kUp * kRunBounce * std::abs(stride));
+    body.Transform().SetLocalEulerAngles({lean, kRunTwist * stride, 0});
+    for (const auto& limb : body.Children()) {
+        const float side = glm::sign(limb->Transform().LocalPosition().x);
+        const float swing = limb->Name() == "leg" ? kLegSwing : -kArmSwing;
+        limb->Transform().SetLocalRotation(AngleAxis(side * swing * stride, kRight));
+    }
+}
+
+}  // namespace
+
+GameObject& Show(GameObject& parent, ModelLibrary& models, std::string_view name, Solidity solidity) {
+    const Model& model = models.Model(name);
+    GameObject& object = AddMesh(parent, model.name, model.mesh);
+    AddColliders(object, model, solidity);
+    return object;
+}
+
+GameObject& ShowParts(GameObject& parent, ModelLibrary& models, std::string_view name, Solidity solidity) {
+    const Model& model = models.Model(name);
+    GameObject& object = AddMesh(parent, model.name, model.body);
+    for (const Model::Part& part : model.parts) AddMesh(object, part.name, part.mesh, part.pivot);
+    AddColliders(object, model, solidity);
+    return object;
+}
+
+Animator& BuildFigure(GameObject& parent, ModelLibrary& models, std::string_view name) {
+    GameObject& figure = parent.AddChild("Figure");
+    GameObject& body = ShowParts(figure, models, name);
+    const MeshRenderer& renderer = *body.Get<MeshRenderer>();
+    const auto idle = [&body, &renderer](float progress) {
+        if (body.Transform().LocalRotation() != kNoRotation) PoseStride(body, 0, 0);
+        if (renderer.IsVisible()) body.Transform().SetLocalScale(kOne + kUp * kBreathStretch * Wave(progress));
+    };
+    const auto run = [&body](float progress) { PoseStride(body, Wave(progress), kRunLean); };
+    return figure.Add<Animator>(std::vector<Animator::Clip>{
+        {.trigger = "idle", .duration = kBreathSeconds, .loops = true, .pose = idle},
+        {.trigger = "run", .duration = kStrideSeconds, .loops = true, .pose = run},
+    });
+}
+
+Sprite PortraitOf(ModelLibrary& models, std::string_view name) {
+    const Model& model = models.Model(name);
+    const bool isPerson = HasPart(model, "arm"), isCar = HasPart(model, "front_wheel");
+    return MakePortrait({{.mesh = model.mesh}}, isPerson ? kPersonView : isCar ? kCarView : kFrontView);
+}
+
+}  // namespace Town

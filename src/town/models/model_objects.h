@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/animator.h"
+#include "town/models/model_library.h"
+
+// From models to things in the scene and on the screen.
+namespace Town {
+
+/// Whether a model's solid boxes become colliders.
+enum class Solidity { LookOnly, Solid };
+
+/// Adds a child, named after the model, that draws it in one piece.
+GameObject& Show(GameObject& parent, ModelLibrary& models, std::string_view name,
+                 Solidity solidity = Solidity::LookOnly);
+
+/// Like Show, but each part is a child of its own, with the part's name and its origin on the pivot.
+GameObject& ShowParts(GameObject& parent, ModelLibrary& models, std::string_view name,
+                      Solidity solidity = Solidity::LookOnly);
+
+/// Adds a person who faces +z. The animator rests in "idle" and also has "run".
+Animator& BuildFigure(GameObject& parent, ModelLibrary& models, std::string_view name);
+
+/// An icon of any model: head and shoulders of a person, and the whole of anything else, seen from its front.
+Sprite PortraitOf(ModelLibrary& models, std::string_view name);
+
+}  // namespace Town
