@@ -6,6 +6,9 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/font.h"
+#include "engine/ui/sprites.h"
 
 namespace Engine {
 
@@ -28,6 +31,9 @@ struct Runtime::Systems {
     CameraList cameras;
     RenderWorld renderWorld;
     PhysicsWorld physics;
+    Font font;
+    Sprites sprites{font};
+    CanvasSystem canvases{screen, input, font};
 
     // Last, so that components can still reach every system as they are destroyed.
     Engine::Scene scene;
@@ -47,6 +53,9 @@ Runtime::Runtime(const Setup& setup) : _systems(std::make_unique<Systems>(_servi
     _services.BindInstance(s.cameras);
     _services.BindInstance(s.renderWorld);
     _services.BindInstance(s.physics);
+    _services.BindInstance(s.font);
+    _services.BindInstance(s.sprites);
+    _services.BindInstance(s.canvases);
     _services.BindInstance(s.scene);
 }
 
@@ -56,6 +65,7 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     Systems& s = *_systems;
     s.time.BeginFrame(realSeconds);
     s.input.BeginFrame();
+    s.canvases.ProcessInput();
 
     s.scene.StartNewComponents();
 

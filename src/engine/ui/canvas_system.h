@@ -18,6 +18,8 @@ class Font;
 class Input;
 class Screen;
 class TouchRouter;
+enum class CanvasSpace;
+struct PlacedWidget;
 
 struct ReachableButton {
     Button* button;
@@ -53,11 +55,13 @@ private:
 
     void Add(Canvas& root);
     void FollowScreenSize();
+    void Press(int finger, Vec2 position);
+    std::vector<Canvas*> RunningCanvases(CanvasSpace space) const;
     /// Each in drawing order. Without a camera, every world canvas is seen through its own.
     std::vector<Canvas*> ScreenCanvases();
-    std::vector<Canvas*> WorldCanvases(const Camera* camera);
-    /// From the last to be touched to the first.
-    std::vector<Canvas*> AllCanvases();
+    std::vector<Canvas*> WorldCanvases(const Camera* camera) const;
+    /// The widgets of every canvas, from the last to be touched to the first.
+    std::vector<PlacedWidget> PlaceAll();
 
     const Screen& _screen;
     const Input& _input;

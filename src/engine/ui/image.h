@@ -37,6 +37,7 @@ public:
 
 private:
     Rect Area() const;
+    void PaintCell(Painter& painter, const Engine::Sprite& drawn, const Rect& cell, const Rect& region) const;
 
     Engine::Sprite _sprite;
     Engine::Color _bottomTint;

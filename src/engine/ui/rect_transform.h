@@ -65,8 +65,8 @@ public:
 
 private:
     void OnAttach() override;
-    Setup Current() const;
     void Place();
+    void PlaceChildren();
 
     Setup _setup;
     Vec2 _size{0};

@@ -53,7 +53,8 @@ public:
     void SetSnapY(bool snap) { snapY = snap; }
 
 protected:
-    void Start() override;
+    /// Not left to the start step, because the first frame hands out its touches before that.
+    void Awake() override;
     void OnPointerDown(const Engine::Pointer& pointer) override { OnDrag(pointer); }
     void OnDrag(const Engine::Pointer& pointer) final;
     void OnPointerUp(const Engine::Pointer& pointer) override;

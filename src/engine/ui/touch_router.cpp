@@ -1,0 +1,67 @@
+#include "engine/ui/touch_router.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/scroll_view.h"
+
+namespace Engine {
+
+void TouchRouter::Press(int finger, Vec2 position, const PlacedWidget& touched, float tapRadius) {
+    if (!touched.receiver || IsHeld(*touched.receiver)) return;
+    const Capture& capture = _captures[finger] = {touched.receiver, touched.camera, {position, position}, tapRadius};
+    Send(capture, &IPointerHandler::OnPointerDown);
+}
+
+void TouchRouter::Move(int finger, Vec2 position) {
+    const auto found = _captures.find(finger);
+    if (found == _captures.end()) return;
+    Capture& capture = found->second;
+    capture.pointer.position = position;
+    if (!capture.pointer.dragged && glm::distance(position, capture.pointer.downPosition) > capture.tapRadius) {
+        capture.pointer.dragged = true;
+        OfferToScrollView(capture);
+    }
+    Send(capture, &IPointerHandler::OnDrag);
+}
+
+void TouchRouter::Lift(int finger) {
+    if (const auto lifted = _captures.extract(finger)) Send(lifted.mapped(), &IPointerHandler::OnPointerUp);
+}
+
+void TouchRouter::ReleaseHidden() {
+    std::erase_if(_captures, [](const auto& entry) {
+        const Capture& capture = entry.second;
+        if (capture.widget && CanBeTouched(*capture.widget)) return false;
+        Send(capture, &IPointerHandler::OnPointerCancel);
+        return true;
+    });
+}
+
+void TouchRouter::Send(const Capture& capture, Event event) {
+    Pointer pointer = capture.pointer;
+    pointer.camera = capture.camera;
+    if (auto* handler = dynamic_cast<IPointerHandler*>(capture.widget.Get())) (handler->*event)(pointer);
+}
+
+bool TouchRouter::IsHeld(const Widget& widget) const {
+    return std::ranges::any_of(_captures, [&](const auto& entry) { return entry.second.widget.Get() == &widget; });
+}
+
+void TouchRouter::OfferToScrollView(Capture& capture) {
+    auto* scrollView = capture.widget->Object().GetInParents<ScrollView>();
+    if (!scrollView || !scrollView->IsRunning() || IsHeld(*scrollView)) return;
+    const Vec2 travel = glm::abs(capture.pointer.position - capture.pointer.downPosition);
+    if (travel.x > travel.y && dynamic_cast<IPointerHandler&>(*capture.widget).KeepsSidewaysDrags()) return;
+
+    Send(capture, &IPointerHandler::OnPointerCancel);
+    capture.widget = scrollView;
+    // The list starts from where the finger came down, so that it ends up under the finger.
+    Capture atStart = capture;
+    atStart.pointer.position = capture.pointer.downPosition;
+    Send(atStart, &IPointerHandler::OnPointerDown);
+}
+
+}  // namespace Engine
