@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "engine/platform/platform.h"
 #include "engine/runtime.h"
 
 namespace App {
@@ -22,7 +23,10 @@ public:
     void Close();
 
 private:
+    void StartProjectServices();
+
     Engine::Runtime _runtime;
+    Platform _platform;
     Container _projectContainer{&_runtime.Services()};
     Container _sceneContainer{&_projectContainer};
 };

@@ -14,6 +14,8 @@ struct Options {
     std::string saveFolder;
     /// Run by the probe or a test: nothing reaches the speakers or the desktop, and the calendar moves with the frames.
     bool headless = false;
+    /// Seconds that the calendar is put forward by, as when the player comes back later.
+    double clockShift = 0;
 };
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/error.h"
 #include "engine/reactive/scheduler.h"
 
 namespace Engine {
@@ -25,6 +26,13 @@ public:
     const T* Load(std::string_view name) const {
         const auto found = _resources.find(name);
         return found == _resources.end() ? nullptr : std::any_cast<T>(&found->second);
+    }
+
+    /// Like Load, for what the game can't do without: a missing one is a FatalError.
+    template <class T>
+    const T& Require(std::string_view name) const {
+        if (const T* resource = Load<T>(name)) return *resource;
+        throw FatalError(std::string("nothing was added to the resources as ").append(name));
     }
 
     /// Like Load, but answers in a later frame, and not at all if `owner` has ended by then.

@@ -1,0 +1,46 @@
+#include "engine/platform/preference_store.h"
+
+#include <utility>
+
+#include "engine/platform/preference_writer.h"
+
+namespace Engine {
+
+PreferenceStore::PreferenceStore(const std::string& folder) : _writer(std::make_unique<PreferenceWriter>(folder)) {
+    _values = _writer->Load();
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
+    if (const PreferenceValue* current = Find(key); current && *current == value) return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    _changed = true;
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+    _changed |= _values.erase(std::string(key)) > 0;
+}
+
+void PreferenceStore::DeleteAll() {
+    _changed |= !_values.empty();
+    _values.clear();
+}
+
+void PreferenceStore::Commit() {
+    if (std::exchange(_changed, false)) _writer->Submit(_values);
+    _writer->LogFailure();
+}
+
+void PreferenceStore::Flush() {
+    Commit();
+    _writer->WriteWaiting();
+    _writer->LogFailure();
+}
+
+}  // namespace Engine
