@@ -1,0 +1,97 @@
+#include "game/vehicles/quenra_vehicle_controller.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/input.h"
+#include "foundation/extensions/number_extensions.h"
+#include "game/components/joystick.h"
+
+namespace Quenra {
+namespace {
+
+/// The share of the way that each part moves in the time of one physics step.
+constexpr float kWheelBlend = 0.7f, kTiltBlend = 0.4f, kDriftBlend = 0.1f;
+constexpr float kDriftDegrees = 45;
+constexpr float kBrakeForcePerSpeed = 6;
+constexpr float kStoppedSpeedSquared = 0.01f;
+
+}  // namespace
+
+void QuenraVehicleController::Inject(Container& container) {
+    VehicleController::Inject(container);
+    container.Fill(_joystick, _input);
+}
+
+void QuenraVehicleController::FixedUpdate() {
+    MeasureVelocityAndGrip(kFrictionCurveSpan);
+    if (grounded()) {
+        DriveOnGround();
+    } else {
+        Fly();
+    }
+    BrakeWithoutThrottle();
+}
+
+void QuenraVehicleController::Update() {
+    const float steps = Time().Delta() / FrameTime::kFixedDelta;
+    ReadInput();
+    TurnWheels(horizontalInput, kWheelBlend * steps);
+    TiltBody(Handling().BodyTilt * horizontalInput, kTiltBlend * steps);
+    if (_playerHandling.kartLike) SwingDriftPivot(kDriftBlend * steps);
+    UpdateSounds();
+}
+
+void QuenraVehicleController::OnDisable() {
+    VehicleController::OnDisable();
+    // A physics step may come before the next reading of the stick.
+    horizontalInput = verticalInput = 0;
+}
+
+void QuenraVehicleController::ReadInput() {
+    if (_isAi) {
+        horizontalInput = _aiInput.x;
+        verticalInput = _aiInput.y;
+        return;
+    }
+    const Vec3 stick(_joystick->Horizontal(), 0, _joystick->Vertical());
+    const Vec3 local = AngleAxis(-Transform().EulerAngles().y, kUp) * stick;
+    horizontalInput = local.x;
+    verticalInput = local.z;
+}
+
+bool QuenraVehicleController::IsDriftHeld() const {
+    return _input->Axis("Jump") > kInputThreshold;
+}
+
+void QuenraVehicleController::SwingDriftPivot(float blend) {
+    Engine::Transform& pivot = BodyMesh().Object().Parent()->Transform();
+    const float yaw = IsDriftHeld() ? kDriftDegrees * horizontalInput * TravelSign() : 0;
+    pivot.SetLocalRotation(Slerp(pivot.LocalRotation(), AngleAxis(yaw, kUp), blend));
+}
+
+void QuenraVehicleController::DriveOnGround() {
+    const bool isDrifting = IsDriftHeld() && _playerHandling.kartLike;
+    const bool isHandbraking = IsDriftHeld() && !_playerHandling.kartLike;
+    Steer(horizontalInput * (isDrifting ? _playerHandling.driftMultiplier : 1), verticalInput);
+    LockWheels(isHandbraking);
+    if (!isHandbraking) Drive(verticalInput);
+    Rb().AddForce(CarBody().Rotation() * -kUp * (_playerHandling.downforce * Rb().Mass()));
+    AlignWithGround();
+}
+
+void QuenraVehicleController::Fly() {
+    if (_playerHandling.AirControl) AddTurnTorque(horizontalInput);
+    TurnUpright();
+    const float gravity = _playerHandling.gravity;
+    Rb().SetVelocity(Lerp(Rb().Velocity(), Rb().Velocity() - kUp * gravity, FrameTime::kFixedDelta * gravity));
+}
+
+void QuenraVehicleController::BrakeWithoutThrottle() {
+    const Vec3 velocity = Rb().Velocity();
+    const bool isCoasting = Extensions::NumberExtensions::Approximately(verticalInput, 0);
+    if (isCoasting && glm::dot(velocity, velocity) > kStoppedSpeedSquared) {
+        Rb().AddForce(velocity * -kBrakeForcePerSpeed);
+    }
+}
+
+}  // namespace Quenra
