@@ -13,7 +13,7 @@
 #include "game/forward.h"
 
 namespace Engine {
-class PhysicsMaterial;
+struct PhysicsMaterial;
 }
 
 namespace Game::Objects {
