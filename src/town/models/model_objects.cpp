@@ -10,8 +10,10 @@
 namespace Town {
 namespace {
 
-constexpr float kBreathSeconds = 2.2f;
-constexpr float kBreathStretch = 0.018f;
+// After a run a figure gets its breath back and then keeps still, so that those who only stand about cost nothing.
+constexpr float kPantingSeconds = 4;
+constexpr float kPantingBreaths = 4;
+constexpr float kBreathStretch = 0.035f;
 constexpr float kStrideSeconds = 0.48f;
 constexpr float kLegSwing = 58;
 constexpr float kArmSwing = 65;
@@ -75,14 +77,13 @@ GameObject& ShowParts(GameObject& parent, ModelLibrary& models, std::string_view
 Animator& BuildFigure(GameObject& parent, ModelLibrary& models, std::string_view name) {
     GameObject& figure = parent.AddChild("Figure");
     GameObject& body = ShowParts(figure, models, name);
-    const MeshRenderer& renderer = *body.Get<MeshRenderer>();
-    const auto idle = [&body, &renderer](float progress) {
-        if (body.Transform().LocalRotation() != kNoRotation) PoseStride(body, 0, 0);
-        if (renderer.IsVisible()) body.Transform().SetLocalScale(kOne + kUp * kBreathStretch * Wave(progress));
+    const auto idle = [&body](float progress) {
+        PoseStride(body, 0, 0);
+        body.Transform().SetLocalScale(kOne + kUp * kBreathStretch * (1 - progress) * Wave(kPantingBreaths * progress));
     };
     const auto run = [&body](float progress) { PoseStride(body, Wave(progress), kRunLean); };
     return figure.Add<Animator>(std::vector<Animator::Clip>{
-        {.trigger = "idle", .duration = kBreathSeconds, .loops = true, .pose = idle},
+        {.trigger = "idle", .duration = kPantingSeconds, .pose = idle},
         {.trigger = "run", .duration = kStrideSeconds, .loops = true, .pose = run},
     });
 }
