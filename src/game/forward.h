@@ -31,6 +31,7 @@ class RectTransform;
 class RigidBody;
 class Scene;
 class Scheduler;
+class Screen;
 class ScrollView;
 class Slider;
 class Transform;

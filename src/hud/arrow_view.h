@@ -12,7 +12,7 @@ class ArrowView final : public Component {
 public:
     struct Setup {
         Canvas& canvas;
-        /// Anchored at the middle of the screen, and pointing up.
+        /// Anchored at the middle of a parent that covers the screen, and pointing up.
         RectTransform& arrowTransform;
     };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/device.h"
 #include "hud/animated_view.h"
 
 namespace Game::Settings {
@@ -22,9 +23,9 @@ public:
     explicit SettingsView(const Setup& setup);
     void Inject(Container& container) override;
 
-    void SoundValueChange(float value);
-    void HapticValueChange(float value);
-    void ShadowValueChange(float value);
+    void SoundValueChange(double value);
+    void HapticValueChange(double value);
+    void ShadowValueChange(double value);
     void OpenPrivacy();
 
 private:
@@ -37,6 +38,7 @@ private:
     std::string _website;
 
     ISettingsManager* _settingsManager = nullptr;
+    Device* _device = nullptr;
 };
 
 }  // namespace Game::Settings

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/platform/haptics.h"
 #include "engine/scene/component.h"
 #include "game/data/collection_default_icon.h"
 #include "game/forward.h"
@@ -41,6 +42,7 @@ private:
     std::map<CollectionType, Vec3> _defaultIconsScale;
 
     const std::vector<Data::CollectionDefaultIcon>* _defaultIcons = nullptr;
+    Haptics* _haptics = nullptr;
 };
 
 }  // namespace Game::UI

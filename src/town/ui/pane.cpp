@@ -16,6 +16,7 @@ constexpr float kButtonRadius = 30;
 constexpr Color kFaceShading{0.88f, 0.88f, 0.92f, 1};
 constexpr float kBadgeSide = 52;
 constexpr float kTrackHeight = 32;
+constexpr float kArrowOutlineRounding = 0.1f;
 constexpr float kKnobRim = 9;
 
 }  // namespace
@@ -64,6 +65,11 @@ Image& Pane::Picture(Sprite sprite, const Spot& spot, Color tint) const {
 
 Image& Pane::Badge() const {
     return Picture(_theme->Icon("badge"), At::TopRight(Vec2(kBadgeSide), Vec2(-kBadgeSide / 4)));
+}
+
+void Pane::OutlinedArrow(Color color) const {
+    Picture(_theme->Arrow(kArrowOutlineRounding), At::Fill(), Colors().ink);
+    Picture(_theme->Arrow(), At::Fill(), color);
 }
 
 ChunkyButton Pane::Button(std::string name, const Spot& spot, const ButtonLook& look) const {

@@ -58,6 +58,8 @@ public:
     Image& Icon(std::string_view name, const Spot& spot) const { return Picture(_theme->Icon(name), spot); }
     /// The red dot that calls for attention, on this pane's top right corner. It is one Image, with no children.
     Image& Badge() const;
+    /// Fills this pane with an arrow that points up.
+    void OutlinedArrow(Color color) const;
 
     /// The probe and the tests find a button by its name.
     ChunkyButton Button(std::string name, const Spot& spot, const ButtonLook& look = {}) const;

@@ -13,13 +13,13 @@ enum class ScreenOrder {
     Joystick = -1,
     Hud,
     Arrow,
+    Toast,
     Panel,
     /// The balances lead into the shop from above any other panel.
     Shop,
     Result,
     Showroom,
     Balances,
-    Toast,
     Rewards,
     Popup,
 };

@@ -1,0 +1,106 @@
+#include "hud/action_container.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweener.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/extensions/number_extensions.h"
+#include "foundation/managers/i_balance_manager.h"
+#include "game/controllers/i_player_state_controller.h"
+#include "hud/info_view.h"
+#include "hud/visitors.h"
+
+namespace Game::UI {
+namespace {
+
+/// A player who is restored on top of a pad must not buy by accident.
+constexpr double kStartUpGraceSeconds = 2.1;
+constexpr float kFillSeconds = 2;
+
+}  // namespace
+
+ActionContainer::ActionContainer(const Setup& setup)
+    : _iconRawImage(setup.iconRawImage),
+      _iconImage(setup.iconImage),
+      _progressImage(setup.progressImage),
+      _priceText(setup.priceText),
+      _bottomText(setup.bottomText),
+      _collider(setup.collider),
+      _noPrice(setup.noPrice),
+      _autoCharge(setup.autoCharge) {}
+
+void ActionContainer::Inject(Container& container) {
+    container.Fill(_balanceManager, _stateController, _infoView);
+}
+
+void ActionContainer::Init(std::int64_t price, CollectionType type) {
+    _price = price;
+    _collectionType = type;
+    _priceText.SetText(Extensions::NumberExtensions::FormatWithIcon(price, type));
+}
+
+void ActionContainer::Init(std::shared_ptr<const Texture> texture, std::int64_t price, CollectionType type) {
+    _iconRawImage.Object().SetActive(true);
+    _iconRawImage.SetSprite(texture ? Sprite::Whole(std::move(texture)) : Sprite{});
+    Init(price, type);
+}
+
+void ActionContainer::Init(const Sprite& sprite, std::int64_t price, CollectionType type) {
+    _iconImage.Object().SetActive(true);
+    _iconImage.SetSprite(sprite);
+    Init(price, type);
+}
+
+void ActionContainer::SetActive(bool active) {
+    Object().SetActive(active);
+}
+
+void ActionContainer::SetEnabled(bool enable) {
+    _collider.SetEnabled(enable);
+    // A disabled zone never hears the player leave.
+    if (!enable) StopFill();
+}
+
+void ActionContainer::SetFirstText(std::string text) {
+    _priceText.SetText(std::move(text));
+}
+
+void ActionContainer::SetBottomText(std::string text) {
+    _bottomText.SetText(std::move(text));
+}
+
+void ActionContainer::OnTriggerEnter(Engine::Collider& other) {
+    if (Time().Now() < kStartUpGraceSeconds) return;
+    if (Triggers::IsCurrentCar(other, *_stateController)) _infoView->SetText("Exit the car");
+    if (Triggers::IsWalkingPlayer(other) && MayFill()) StartFill();
+}
+
+void ActionContainer::OnTriggerExit(Engine::Collider&) {
+    StopFill();
+    _onExit.Execute();
+}
+
+bool ActionContainer::MayFill() const {
+    if (_checkFunction && !_checkFunction()) return false;
+    const auto* balance = _balanceManager->GetBalance(_collectionType);
+    return balance && (_noPrice || balance->Value() >= _price);
+}
+
+void ActionContainer::StartFill() {
+    StopFill();
+    Tweens().Fill(_progressImage, 1, kFillSeconds).OnComplete([this] { Filled(); });
+}
+
+void ActionContainer::StopFill() {
+    Tweens().Kill(_progressImage);
+    _progressImage.SetFillAmount(0);
+}
+
+void ActionContainer::Filled() {
+    _progressImage.SetFillAmount(0);
+    if (!_autoCharge || _balanceManager->Buy(_price, _collectionType)) _onInvoke.Execute();
+}
+
+}  // namespace Game::UI

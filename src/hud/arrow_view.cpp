@@ -1,0 +1,99 @@
+#include "hud/arrow_view.h"
+
+#include <cmath>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/controllers/i_player_state_controller.h"
+#include "game/data/camera_ids.h"
+#include "game/objects/car.h"
+#include "game/objects/destination_arrow.h"
+#include "game/objects/destination_point.h"
+#include "game/objects/destination_points.h"
+#include "game/objects/player.h"
+
+namespace Game::UI {
+namespace {
+
+/// A goal this many metres to the side, or ahead, pushes the arrow as far as it goes.
+constexpr Vec2 kFullPushDistance{3, 15};
+/// The width and height that the arrow keeps out of. In canvas units, so that they shrink with a small screen.
+constexpr Vec2 kMargins{300, 500};
+
+}  // namespace
+
+void ArrowView::Inject(Container& container) {
+    _camera = &container.Resolve<Camera>(CameraIds::Ui);
+    container.Fill(_stateController, _player);
+}
+
+void ArrowView::SetDestination(Objects::DestinationArrow* arrow) {
+    if (_destinationArrow) _destinationArrow->SetActive(false);
+    _destinationArrow = arrow;
+    if (!arrow) return _canvas.SetEnabled(false);
+    SetActive(true);
+    arrow->SetActive(true);
+}
+
+void ArrowView::SetPoints(Objects::DestinationPoints* points) {
+    _pointReachDisposable.Dispose();
+    if (points) {
+        _destinationPoints = points;
+        points->SetActive(true);
+        LeadToPoint(0);
+        return;
+    }
+    if (_destinationPoints) _destinationPoints->SetActive(false);
+    _destinationPoints = nullptr;
+    SetDestination(nullptr);
+}
+
+void ArrowView::SetActive(bool active) {
+    Object().SetActive(active);
+}
+
+void ArrowView::LeadToPoint(std::size_t index) {
+    const auto& route = _destinationPoints->Points();
+    if (index >= route.size()) return;
+    _pointIndex = index;
+    Objects::DestinationPoint& point = *route[index];
+    SetDestination(&point.DestinationArrow());
+    _pointReachDisposable.Dispose();
+    _pointReachDisposable = point.OnReached().Subscribe(*this, [this] { LeadToPoint(_pointIndex + 1); });
+}
+
+void ArrowView::Update() {
+    // The marker may have been destroyed with its car, which must not leave the arrow standing.
+    if (!_destinationArrow) return _canvas.SetEnabled(false);
+    const bool inSight = _destinationArrow->Renderer().IsVisible();
+    _canvas.SetEnabled(!inSight);
+    if (inSight) return _destinationArrow->SetActive(true);
+
+    const Vec3 goal = _destinationArrow->Transform().Position();
+    PlaceArrow(goal);
+    TurnArrow(goal);
+}
+
+Vec3 ArrowView::TravellerPosition() const {
+    const Objects::Car* car = _stateController->CurrentCar();
+    const bool driving = car && _stateController->State().Value() == Controllers::PlayerState::Car;
+    return (driving ? car->Transform() : _player->Transform()).Position();
+}
+
+void ArrowView::PlaceArrow(Vec3 goal) {
+    const Vec3 way = goal - TravellerPosition();
+    const Vec2 push = glm::clamp(Vec2(way.x, way.z) / kFullPushDistance, -1.0f, 1.0f);
+    const Vec2 room = RectTransform::Of(*_arrowTransform.Object().Parent()).Size();
+    _arrowTransform.SetAnchoredPosition(push * (room - kMargins) * 0.5f);
+}
+
+void ArrowView::TurnArrow(Vec3 goal) {
+    const Vec3 seen = _camera->Transform().InverseTransformPoint(goal);
+    Engine::Transform& arrow = _arrowTransform.Transform();
+    const Vec3 angles = arrow.EulerAngles();
+    arrow.SetEulerAngles({angles.x, angles.y, -glm::degrees(std::atan2(seen.x, seen.y))});
+}
+
+}  // namespace Game::UI

@@ -1,0 +1,68 @@
+#include "town/screens/hud.h"
+
+#include "engine/ui/canvas_group.h"
+#include "hud/arrow_view.h"
+#include "hud/info_view.h"
+#include "town/screens/balances_bar.h"
+#include "town/screens/hud_buttons.h"
+#include "town/screens/missions_panel.h"
+#include "town/screens/result_panels.h"
+#include "town/screens/settings_panel.h"
+#include "town/screens/trail.h"
+#include "town/ui/screen.h"
+
+namespace Town {
+namespace {
+
+using namespace Game::UI;
+
+ArrowView& BuildNavigationArrow(Scene& scene, const Theme& theme) {
+    const ScreenCanvas screen = BuildScreen(scene, theme, "NavigationArrow", ScreenOrder::Arrow);
+    const Pane arrow = screen.safe.Group("Arrow", At::Center({140, 140}));
+    arrow.OutlinedArrow(theme.Colors().gold);
+    screen.canvas.SetEnabled(false);
+    return screen.whole.Object().Add<ArrowView>(ArrowView::Setup{screen.canvas, arrow.Rectangle()});
+}
+
+InfoView& BuildToast(Scene& scene, const Theme& theme) {
+    const Pane screen = BuildScreen(scene, theme, "Toast", ScreenOrder::Toast).safe;
+    const Pane toast = screen.Plate("Hint", At::Top({700, 160}, {0, Sizes::kTopBarHeight + 10}), theme.Colors().glass);
+    toast.Icon("hint", At::Left({80, 80}, {Sizes::kGap, 0}));
+    Label& text = toast.Text("", At::Inset(110, 12, 30, 12), {.ink = Ink::Light, .wrap = true});
+    auto& group = toast.Object().Add<CanvasGroup>(CanvasGroup::Setup{.alpha = 0, .blocksTouches = false});
+    return toast.Object().Add<InfoView>(InfoView::Setup{group, text});
+}
+
+/// Currencies fly to their balances, and everything else to the collection's button.
+std::vector<Game::Data::CollectionDefaultIcon> DefaultIcons(const Theme& theme, const BalancesPanel& balances,
+                                                            Image& collectionIcon) {
+    using enum CollectionType;
+    std::vector<Game::Data::CollectionDefaultIcon> icons;
+    const auto add = [&](CollectionType type, Image& target) {
+        icons.push_back({type, theme.Icon(type), &target.RectTransform()});
+    };
+    add(Cash, balances.CashIcon());
+    add(Gem, balances.DiamondsIcon());
+    add(Coin, balances.CoinsIcon());
+    for (const CollectionType type : {Car, Driver, Energy, Heart, Star}) add(type, collectionIcon);
+    return icons;
+}
+
+}  // namespace
+
+HudScreens BuildHud(Scene& scene, const Theme& theme, const Assets& assets) {
+    const DataNode data = assets.Load("hud.json");
+    const HudButtons buttons = BuildHudButtons(scene, theme, data);
+    const BalancesPanel& balances = BuildBalancesBar(scene, theme);
+    return {.gameUI = buttons.gameUI,
+            .arrowView = BuildNavigationArrow(scene, theme),
+            .infoView = BuildToast(scene, theme),
+            .winView = BuildWinPanel(scene, theme, data["results"]),
+            .failView = BuildFailPanel(scene, theme, data["results"]),
+            .trailAnimation = BuildTrail(BuildBareScreen(scene, theme, "HudTrail", ScreenOrder::Rewards)),
+            .missionsView = BuildMissionsPanel(scene, theme, data["missions"]),
+            .settingsView = BuildSettingsPanel(scene, theme, data["settings"]),
+            .defaultIcons = DefaultIcons(theme, balances, buttons.collectionIcon)};
+}
+
+}  // namespace Town

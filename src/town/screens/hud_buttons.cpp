@@ -1,0 +1,113 @@
+#include "town/screens/hud_buttons.h"
+
+#include "game/controllers/i_game_controller.h"
+#include "hud/game_ui.h"
+#include "hud/info_bubble.h"
+#include "hud/ui_button.h"
+#include "town/ui/screen.h"
+
+namespace Town {
+namespace {
+
+using namespace Game::UI;
+using Sizes::kGap;
+using Sizes::kLip;
+
+constexpr Vec2 kTileSize{156, 160};
+constexpr float kTilePitch = 174;
+constexpr int kTilesInRow = 6;
+constexpr Vec2 kBubbleSize{168, 150};
+/// How far above the bottom edge the buttons of an activity appear: clear of the row, and still under the thumb.
+constexpr float kActivityButtonLift = 230;
+
+/// The padlock on a button that the introduction keeps shut.
+class Padlock final : public Component {
+    void Inject(Container& container) override { container.Fill(_gameController); }
+
+    void Start() override {
+        Timers().When([this] { return _gameController->IntroMissionsCompleted(); }).Subscribe(*this, [this] {
+            Object().SetActive(false);
+        });
+    }
+
+    Game::Controllers::IGameController* _gameController = nullptr;
+};
+
+InfoBubble& AddBubble(const Pane& tile, std::string text) {
+    // It grows out of the tip of its tail.
+    const Pane tip = tile.Group("Bubble", At::Top({0, 0}, {0, -6}));
+    const Sprite tail = tile.Theme().Shapes().Polygon({{0.1f, 0.9f}, {0.9f, 0.9f}, {0.5f, 0.1f}}, 0.06f);
+    tip.Picture(tail, At::Bottom({40, 40}), tile.Colors().card);
+    const Pane balloon = tip.Plate("Balloon", At::Bottom(kBubbleSize, {0, 22}), tile.Colors().card);
+    Label& label = balloon.Text(std::move(text), At::Fill(10), {.size = Sizes::kSmallText, .wrap = true});
+    tip.Object().Transform().SetLocalScale(kZero);
+    return tip.Object().Add<InfoBubble>(InfoBubble::Setup{label});
+}
+
+/// A square button with an icon over its caption. One that has no bubble text of its own waits for the introduction.
+UIButton& AddTile(const Pane& parent, const DataNode& hud, const std::string& name, const Spot& spot) {
+    const Theme& theme = parent.Theme();
+    const DataNode data = hud["buttons"][name];
+    const std::string caption = data["caption"].AsText();
+    const std::optional<DataNode> ownBubble = data.Find("bubble");
+
+    const Pane tile = parent.Group(name, spot);
+    tile.PaintCard(theme.ReadColor(data["color"]));
+    const auto rimOf = [&](float thickness) { return theme.Shapes().RoundedFrame(Sizes::kRadius, thickness); };
+    auto& rim = tile.Group("Rim", At::Inset(0, kLip, 0, 0))
+                    .Object()
+                    .Add<Image>(Image::Setup{.sprite = rimOf(4), .color = kWhite.WithAlpha(0.85f), .hollow = true});
+    const Spot iconSpot = caption.empty() ? At::Inset(16, 16 + kLip, 16, 16) : At::Top({96, 96}, {0, 12});
+    tile.Icon(data["icon"].AsText(), iconSpot).Object().SetName("Icon");
+    Label& text = tile.Text(caption, At::BottomStrip(44, 16, 8, 8), {.size = Sizes::kSmallText, .ink = Ink::Light});
+    if (!ownBubble) tile.Icon("lock", At::TopRight({54, 54}, {-10, -14})).Object().Add<Padlock>();
+    Image& badge = tile.Badge();
+    badge.SetEnabled(false);
+
+    return tile.Object().Add<UIButton>(
+        UIButton::Setup{.button = tile.MakeClickable(/*clickSound=*/false),
+                        .badge = badge,
+                        .text = text,
+                        .infoBubble = AddBubble(tile, ownBubble.value_or(hud["lockedBubble"]).AsText()),
+                        .bgImage = rim,
+                        .collectSprite = rimOf(9),
+                        .unlockAfterIntro = !ownBubble});
+}
+
+Spot PlaceInRow(int index) {
+    return At::Bottom(kTileSize, {(static_cast<float>(index) - (kTilesInRow - 1) / 2.0f) * kTilePitch, kGap});
+}
+
+Button& AddSlotButton(const Pane& parent, std::string name, const DataNode& text, Color color) {
+    const Spot spot = At::Bottom({420, 170}, {0, kActivityButtonLift});
+    return parent.Button(std::move(name), spot, {.text = text.AsText(), .color = color, .textSize = 96}).button;
+}
+
+}  // namespace
+
+HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud) {
+    const Pane screen = BuildScreen(scene, theme, "Hud", ScreenOrder::Hud).safe;
+    const auto tile = [&](const std::string& name, const Spot& spot) -> UIButton& {
+        return AddTile(screen, hud, name, spot);
+    };
+    auto& gameUI = screen.Object().Add<GameUI>(GameUI::Setup{
+        .spinButton = AddSlotButton(screen, "SpinButton", hud["slotMachine"]["spin"], theme.Colors().green),
+        .stopButton = AddSlotButton(screen, "StopButton", hud["slotMachine"]["stop"], theme.Colors().red),
+        .drivingRewardsButton = tile("DrivingRewardsButton", PlaceInRow(3)),
+        .runningRewardsButton = tile("RunningRewardsButton", PlaceInRow(2)),
+        .collectionButton = tile("CollectionButton", PlaceInRow(1)),
+        .shopButton = tile("ShopButton", PlaceInRow(5)),
+        .settingsButton = tile("SettingsButton", At::TopRight({110, 116}, {kGap, kGap})),
+        .exitButton = tile("ExitButton", At::TopLeft(kTileSize, {kGap, Sizes::kTopBarHeight + 10})),
+        .homeButton = tile("HomeButton", At::Bottom({200, kTileSize.y}, {0, kActivityButtonLift})),
+        .skillsButton = tile("SkillsButton", PlaceInRow(4)),
+        .missionsButton = tile("MissionsButton", PlaceInRow(0))});
+
+    gameUI.SpinButton().Object().SetActive(false);
+    gameUI.StopButton().Object().SetActive(false);
+    gameUI.ExitButton().SetActive(false);
+    gameUI.HomeButton().SetActive(false);
+    return {gameUI, *gameUI.CollectionButton().Object().FindChild("Icon")->Get<Image>()};
+}
+
+}  // namespace Town

@@ -1,0 +1,123 @@
+#include "town/screens/world_widgets.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/physics/box_collider.h"
+#include "engine/tween/animator.h"
+#include "engine/ui/canvas.h"
+#include "game/data/layers.h"
+#include "town/ui/billboard.h"
+#include "town/ui/pane.h"
+
+namespace Town {
+namespace {
+
+using Game::UI::ActionContainer;
+using Game::UI::ObjectButton;
+
+constexpr float kUnitsPerMetre = 100;
+/// A pad is laid out at this size, then scaled to its own.
+constexpr float kPadUnits = 300;
+/// Above the paving and its markings.
+constexpr float kPadLift = 0.09f;
+constexpr float kPadZoneHeight = 2;
+/// The zone is narrower than the pad, so that brushing past a corner starts nothing.
+constexpr float kPadZoneShare = 0.8f;
+constexpr float kCameraPitch = 55;
+constexpr float kBobSeconds = 0.7f;
+constexpr float kBobHeight = 30;
+
+Pane AddWorldCanvas(GameObject& object, const Theme& theme, Vec2 size, bool depthTested) {
+    const Vec3 position = object.Transform().LocalPosition();
+    const Pane pane(object, theme, At::Center(size));
+    object.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .depthTested = depthTested});
+    object.Transform().SetLocalPosition(position);
+    return pane;
+}
+
+Pane AddPadFace(GameObject& pad, const Theme& theme, float size) {
+    const Pane face = AddWorldCanvas(pad.AddChild("Face", {0, kPadLift, 0}), theme, Vec2(kPadUnits), true);
+    face.Object().Transform().SetLocalEulerAngles({90, 0, 0});
+    face.Object().Transform().SetLocalScale(Vec3(size / kPadUnits));
+    constexpr float kCorner = 48;
+    face.Plate("Ground", At::Fill(), theme.Colors().glass, kCorner)
+        .Group("Frame")
+        .Object()
+        .Add<Image>(Image::Setup{.sprite = theme.Shapes().RoundedFrame(kCorner, 12), .hollow = true});
+    return face;
+}
+
+Collider& AddPadZone(GameObject& pad, float size) {
+    pad.SetLayer(Game::Layers::Zone);
+    const float side = size * kPadZoneShare;
+    return pad.Add<BoxCollider>(BoxCollider::Setup{
+        .size = {side, kPadZoneHeight, side}, .center = {0, kPadZoneHeight / 2, 0}, .isTrigger = true});
+}
+
+GameObject& AddHintArrow(const Pane& button) {
+    const Pane holder = button.Group("HintArrow", At::Top({130, 130}, {0, -135}));
+    const Pane arrow = holder.Group("Arrow");
+    arrow.OutlinedArrow(button.Colors().gold);
+    arrow.Object().Transform().SetLocalEulerAngles({0, 0, 180});
+    const auto bob = [&rectangle = arrow.Rectangle()](float t) {
+        rectangle.SetAnchoredPosition({0, kBobHeight * std::sin(t * std::numbers::pi_v<float>)});
+    };
+    holder.Object().Add<Animator>(std::vector<Animator::Clip>{{"bob", kBobSeconds, true, bob}});
+    holder.Object().SetActive(false);
+    return holder.Object();
+}
+
+}  // namespace
+
+ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook& look) {
+    GameObject& pad = parent.AddChild(look.name, look.position);
+    const Pane face = AddPadFace(pad, theme, look.size);
+    auto& progress = face.Group("Progress", At::Fill(16))
+                         .Object()
+                         .Add<Image>(Image::Setup{.sprite = theme.Shapes().Circle(),
+                                                  .color = theme.Colors().green,
+                                                  .fillMethod = FillMethod::Radial,
+                                                  .fillAmount = 0});
+    const Spot iconSpot = At::Top({230, 160}, {0, 28});
+    Image& picture = face.Picture({}, iconSpot);
+    picture.Object().SetActive(false);
+    Image& icon = face.Picture(look.icon.empty() ? Sprite{} : theme.Icon(look.icon), iconSpot);
+    icon.Object().SetActive(!look.icon.empty());
+
+    return pad.Add<ActionContainer>(ActionContainer::Setup{
+        .iconRawImage = picture,
+        .iconImage = icon,
+        .progressImage = progress,
+        .priceText = face.Text("", At::BottomStrip(90, 18, 16, 16), {.size = 72, .ink = Ink::Light}),
+        .bottomText = face.Text(look.caption, At::Bottom({520, 100}, {0, -108}), {.size = 74, .ink = Ink::Light}),
+        .collider = AddPadZone(pad, look.size),
+        .noPrice = look.noPrice,
+        .autoCharge = look.autoCharge});
+}
+
+ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const ObjectButtonLook& look) {
+    GameObject& object = parent.AddChild(look.name + "Billboard", look.offset);
+    const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false);
+    object.Add<Billboard>();
+
+    const Spot spot = At::Center(kObjectButtonSize, look.shift);
+    const ChunkyButton button = billboard.Button(look.name, spot, {.text = look.text, .color = look.color});
+    if (!look.icon.empty()) {
+        button.pane.Icon(look.icon, At::Left({84, 84}, {Sizes::kGap, Sizes::kLip / 2}));
+        button.label.RectTransform().Set(At::Inset(110, Sizes::kLip, Sizes::kGap, 0));
+    }
+    return object.Add<ObjectButton>(
+        ObjectButton::Setup{*object.Get<Canvas>(), button.button, button.label, &AddHintArrow(button.pane)});
+}
+
+Label& BuildWorldLabel(GameObject& parent, const Theme& theme, const WorldLabelLook& look) {
+    const Vec2 size = look.size * kUnitsPerMetre;
+    const Pane sign = AddWorldCanvas(parent.AddChild("Sign", look.offset), theme, size, false);
+    sign.Object().Transform().SetEulerAngles({kCameraPitch, 0, 0});
+    sign.Object().Transform().SetLocalScale(Vec3(1 / kUnitsPerMetre));
+    if (look.plate) sign.Plate("Plate", At::Fill(), *look.plate);
+    return sign.Text(look.text, At::Inset(Sizes::kGap, 0, Sizes::kGap, 0), {.size = size.y * 2 / 3, .ink = Ink::Light});
+}
+
+}  // namespace Town

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "hud/action_container.h"
+#include "hud/object_button.h"
+#include "town/ui/theme.h"
+
+namespace Town {
+
+// The widgets that stand in the town. Each is a new child of `parent`, and lengths are in metres.
+
+struct PadLook {
+    std::string name = "Pad";
+    Vec3 position = kZero;
+    float size = 3;
+    /// Written on the ground to the south.
+    std::string caption = {};
+    /// An icon of the theme. Leave it out for a pad whose owner gives it a picture.
+    std::string icon = {};
+    bool noPrice = false;
+    bool autoCharge = true;
+};
+
+/// A pad lying on the ground. The price is at its south edge, where a player standing on it does not hide it.
+Game::UI::ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook& look);
+
+struct ObjectButtonLook {
+    /// Of the object that is tapped.
+    std::string name;
+    std::string text;
+    std::string icon = {};
+    /// Green when left out.
+    std::optional<Color> color = {};
+    /// The point of the parent that it floats over.
+    Vec3 offset{0, 2.5f, 0};
+    /// Moves it across the screen, in canvas units, to make room for another button over the same point.
+    Vec2 shift{0};
+};
+
+inline constexpr Vec2 kObjectButtonSize{320, 130};
+
+/// A button that faces the camera and is as large as a thumb at any distance. Its hint arrow starts hidden.
+Game::UI::ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const ObjectButtonLook& look);
+
+struct WorldLabelLook {
+    std::string text = {};
+    Vec3 offset{0, 3, 0};
+    /// The text shrinks to fit. Its letters are about two thirds of the height.
+    Vec2 size{4.5f, 1.1f};
+    /// Without one, the text floats by itself.
+    std::optional<Color> plate = {};
+};
+
+/// A sign that leans back to face the cameras, for a parent that never turns. It costs nothing from frame to frame.
+/// The parent of the label's object is the whole sign.
+Label& BuildWorldLabel(GameObject& parent, const Theme& theme, const WorldLabelLook& look);
+
+}  // namespace Town
