@@ -86,6 +86,12 @@ int DataNode::AsInt() const {
     return static_cast<int>(number);
 }
 
+int DataNode::AsPositiveInt() const {
+    const int value = AsInt();
+    if (value < 1) Fail("must be at least 1");
+    return value;
+}
+
 std::int64_t DataNode::AsLong() const {
     if (!_value->is_number_integer()) Fail("must be a whole number");
     if (_value->is_number_unsigned() && !std::in_range<std::int64_t>(_value->get<std::uint64_t>()))

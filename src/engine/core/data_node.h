@@ -39,6 +39,8 @@ public:
 
     bool AsBool() const;
     int AsInt() const;
+    /// A whole number of at least 1.
+    int AsPositiveInt() const;
     std::int64_t AsLong() const;
     float AsFloat() const;
     double AsDouble() const;

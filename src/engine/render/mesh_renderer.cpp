@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <cmath>
+
 #include "engine/render/render_world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -18,6 +20,19 @@ const Bounds& MeshRenderer::WorldBounds() const {
         _boundsAreStale = false;
     }
     return _worldBounds;
+}
+
+const Mat4& MeshRenderer::DrawnMatrix() const {
+    const Mat4& matrix = Transform().Matrix();
+    if (!_setup.hover) return matrix;
+    // Neighbours are a little out of step, so that a row of them ripples.
+    constexpr double kSecondsPerMetre = 0.06;
+    const Hover& hover = *_setup.hover;
+    const double time = Time().Now() + (matrix[3].x + matrix[3].z) * kSecondsPerMetre;
+    const auto turn = static_cast<float>(std::fmod(time * hover.spinDegreesPerSecond, 360));
+    const auto bob = static_cast<float>(std::sin(glm::radians(360 * time / hover.bobSeconds)));
+    _hoverMatrix = matrix * Compose(kUp * (bob * hover.bobMetres), AngleAxis(turn, kUp));
+    return _hoverMatrix;
 }
 
 bool MeshRenderer::IsVisible() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/mesh.h"
 #include "engine/scene/component.h"
 
@@ -9,6 +11,13 @@ namespace Engine {
 /// draw call, so a model may have many; a large one is a call of its own, and is culled as a whole.
 class MeshRenderer final : public Component {
 public:
+    /// A turning and bobbing on the spot that is only worked out for drawing: the object itself stays still.
+    struct Hover {
+        float spinDegreesPerSecond;
+        float bobMetres;
+        float bobSeconds;
+    };
+
     struct Setup {
         SharedMesh mesh;
         /// Multiplies the vertex colours. With an alpha below 1 the mesh is see-through and casts no shadow.
@@ -17,6 +26,7 @@ public:
         bool unlit = false;
         /// Flat ground should not: it would cost time and shade nothing.
         bool castsShadows = true;
+        std::optional<Hover> hover = {};
     };
 
     explicit MeshRenderer(Setup setup) : _setup(std::move(setup)) {}
@@ -27,6 +37,8 @@ public:
 
     /// Empty without a mesh.
     const Bounds& WorldBounds() const;
+    /// Where the mesh is to be drawn in this frame.
+    const Mat4& DrawnMatrix() const;
     /// Whether it is running and the main camera sees it now. Needs no display.
     bool IsVisible() const;
 
@@ -37,6 +49,7 @@ private:
     void OnDisable() override;
 
     Setup _setup;
+    mutable Mat4 _hoverMatrix{1};
     mutable Bounds _worldBounds;
     mutable bool _boundsAreStale = true;
 };

@@ -16,7 +16,9 @@ void ListLayout::Arrange() {
     float rowTop = padding.w;
     float bottom = rowTop;
     int column = 0;
-    for (const auto& child : Object().Children()) {
+    const auto& children = Object().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto& child = children[_reversed ? children.size() - 1 - i : i];
         auto* cell = child->IsActiveSelf() ? child->Get<Engine::RectTransform>() : nullptr;
         if (!cell) continue;
         if (auto* inner = child->Get<ListLayout>()) {

@@ -18,10 +18,13 @@ public:
 
     explicit ListLayout(const Setup& setup) : _setup(setup) {}
 
+    /// Reversed, the last child comes first, so the list climbs from the bottom.
+    void SetReversed(bool reversed) { _reversed = reversed; }
     void Arrange();
 
 private:
     Setup _setup;
+    bool _reversed = false;
 };
 
 }  // namespace Engine

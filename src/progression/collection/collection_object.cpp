@@ -43,18 +43,18 @@ std::string CollectionObject::Key() const {
 
 void CollectionObject::Start() {
     if (_idlePlayer) _idlePlayer->Play();
-    if (IsGoneForGood()) Object().SetActive(false);
+}
+
+void CollectionObject::OnEnable() {
+    if (_availableOnce && (_isCollected || _store->GetInt(Key()) == kTakenFlag)) Object().SetActive(false);
 }
 
 void CollectionObject::OnDisable() {
-    if (IsGoneForGood()) return;
     _collider.SetEnabled(true);
     if (_animator) _animator->Rebind();
 }
 
 void CollectionObject::OnTriggerEnter(Collider&) {
-    // A pick-up that is shown between two frames can be touched before its start step has hidden it.
-    if (IsGoneForGood()) return;
     _onCollect.Execute();
     if (_collectPlayer) _collectPlayer->Play();
     _collider.SetEnabled(false);
@@ -80,10 +80,6 @@ void CollectionObject::Hide() {
     Tweens().MoveY(Transform(), kSunkenHeight, kSinkSeconds).OnComplete([this, place = Transform().Position()] {
         Transform().SetPosition(place);
     });
-}
-
-bool CollectionObject::IsGoneForGood() const {
-    return _availableOnce && (_isCollected || _store->GetInt(Key()) == kTakenFlag);
 }
 
 }  // namespace Game::Collection

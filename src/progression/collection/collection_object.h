@@ -45,12 +45,11 @@ public:
 
     void Inject(Container& container) override;
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    bool IsGoneForGood() const;
-
     CollectionType _type;
     std::int64_t _amount;
     Animator* _animator;

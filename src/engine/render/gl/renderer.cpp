@@ -111,8 +111,8 @@ std::optional<ShadowView> Renderer::GatherMeshes(RenderWorld& world, const Camer
         if (!IsOnLayersOf(camera, renderer) || renderer.Settings().tint.a <= 0) return;
         const Bounds& bounds = renderer.WorldBounds();
         candidates.push_back(&renderer);
-        _instances.push_back({&renderer.Settings(), &renderer.Transform().Matrix(), glm::distance(eye, bounds.Center()),
-                              view.Touches(bounds)});
+        _instances.push_back(
+            {&renderer.Settings(), &renderer.DrawnMatrix(), glm::distance(eye, bounds.Center()), view.Touches(bounds)});
         if (!_instances.back().isSeen) return;
         shown.Include(bounds.min);
         shown.Include(bounds.max);

@@ -1,0 +1,135 @@
+#include "town/screens/collection_screen.h"
+
+#include "progression/collection/collection_item.h"
+#include "progression/collection/collection_tab_button.h"
+#include "progression/collection/collection_view.h"
+#include "town/screens/list_rows.h"
+#include "town/ui/panel.h"
+
+namespace Town {
+namespace {
+
+using namespace Game::Collection;
+using namespace ListRows;
+
+constexpr float kRowHeight = 240;
+/// Of the selected tab.
+constexpr float kTabHeight = 156;
+
+struct TabLook {
+    const char* name;
+    const char* icon;
+};
+constexpr TabLook kTabs[CollectionView::kTabCount] = {{"Cars", "car"}, {"Drivers", "driver"}, {"Finds", "star"}};
+
+std::vector<CollectionMilestone> ReadMilestones(const DataNode& list, const ProductCatalogue& products) {
+    std::vector<CollectionMilestone> milestones;
+    for (const DataNode& node : list.Items()) {
+        const int goal = node["goal"].AsPositiveInt();
+        if (!milestones.empty() && goal <= milestones.back().Goal) node["goal"].Fail("must be above the one before");
+        const Shop::ProductData reward = products.Read(node["reward"]);
+        milestones.push_back({goal, reward, reward.IsTemplate() ? products.PictureOf(reward) : Sprite{}});
+    }
+    if (milestones.empty()) list.Fail("must not be empty");
+    return milestones;
+}
+
+/// Collections of cars or of drivers, which take their titles and pictures from the templates.
+std::vector<CollectionConfig> ReadFleet(const DataNode& list, CollectionType type, const ProductCatalogue& products) {
+    std::vector<CollectionConfig> configs;
+    for (const DataNode& node : list.Items()) {
+        const Shop::ProductData counted = products.ReadTemplate(type, node["index"]);
+        const int index = static_cast<int>(counted.Value);
+        configs.push_back({.Title = products.CaptionOf(counted),
+                           .Type = type,
+                           .CarIndex = index,
+                           .DriverIndex = index,
+                           .Image = products.PictureOf(counted),
+                           .CollectionMilestones = ReadMilestones(node["milestones"], products)});
+    }
+    return configs;
+}
+
+std::vector<CollectionConfig> ReadFinds(const DataNode& list, const ProductCatalogue& products) {
+    std::vector<CollectionConfig> configs;
+    for (const DataNode& node : list.Items()) {
+        const CollectionType type = ReadCollectionType(node["type"]);
+        configs.push_back({.Title = node["title"].AsText(),
+                           .Type = type,
+                           .Image = products.theme.Icon(type),
+                           .CollectionMilestones = ReadMilestones(node["milestones"], products)});
+    }
+    return configs;
+}
+
+void BuildCollectionRow(GameObject& row, const Theme& theme) {
+    constexpr float kRewardWidth = 170;
+    const Pane face = AddFace(row, theme, kRowHeight);
+    const float left = TextIndent(face), right = kRewardWidth + 2 * kMargin;
+    Image& picture = AddPicture(face);
+    Label& title = face.Text("", At::TopStrip(64, 24, left, right), kTitleLook);
+
+    const Spot barSpot = At::BottomStrip(64, 44, left, right);
+    Image& bar = face.ProgressBar(barSpot, theme.Colors().gold);
+    Label& progress = face.Text("", barSpot, {.size = Sizes::kSmallText});
+    // A full bar has nothing more to say, so the button takes its place and leaves the reward in sight.
+    Button& collect = AddCollectButton(face, At::BottomStrip(Sizes::kButtonHeight, 14, left - 2, right - 2));
+
+    const Pane reward = face.Group("Reward", At::Right({kRewardWidth, 180}, {kMargin, 0}));
+    Image& rewardIcon = reward.Picture({}, At::Top({140, 112}, {0, 4}));
+    Label& rewardAmount = reward.Text("", At::BottomStrip(56));
+    row.Add<CollectionItem>(CollectionItem::Setup{.collectedObject = AddTick(reward, At::Center({110, 110})).Object(),
+                                                  .title = title,
+                                                  .rewardAmount = rewardAmount,
+                                                  .progressText = progress,
+                                                  .image = picture,
+                                                  .rewardIcon = rewardIcon,
+                                                  .progressBar = bar,
+                                                  .collectButton = collect});
+}
+
+/// A tab's frame is far taller than the shelf. It grows about its middle, and only its top shows, as the button.
+CollectionTabButton& AddTab(const Pane& shelf, int index) {
+    constexpr float kMiddleBelowShelf = CollectionTabButton::kActiveHeight / 2 - kTabHeight;
+    constexpr float kFrameHeight = CollectionTabButton::kInactiveHeight;
+    const Pane frame = shelf.Group("Column", At::Column(index, CollectionView::kTabCount, Sizes::kGap))
+                           .Group("Tab", At::BottomStrip(kFrameHeight, -kMiddleBelowShelf - kFrameHeight / 2));
+    Spot aboveShelf = At::Inset(0, kMiddleBelowShelf, 0, 0);
+    aboveShelf.anchorMin.y = 0.5f;
+    const ChunkyButton tab =
+        frame.Button(kTabs[index].name, aboveShelf,
+                     {.text = std::string("<sprite name=") + kTabs[index].icon + "> " + kTabs[index].name,
+                      .color = shelf.Colors().blue,
+                      .textSize = Sizes::kBodyText});
+    Image& badge = tab.pane.Badge();
+    badge.SetEnabled(false);
+    return frame.Object().Add<CollectionTabButton>(
+        CollectionTabButton::Setup{.rectTransform = frame.Rectangle(), .badge = badge, .button = tab.button});
+}
+
+}  // namespace
+
+CollectionView& BuildCollectionScreen(Scene& scene, const ProductCatalogue& products, const Assets& assets) {
+    const Theme& theme = products.theme;
+    const Panel panel = BuildPanel(scene, theme, "CollectionView",
+                                   {.title = "Collections", .icon = "collection", .color = theme.Colors().orange});
+    const DataNode file = assets.Load("progression/collections.json");
+    CollectionView::Setup setup{
+        .animator = panel.animator,
+        .carsConfigs = ReadFleet(file["cars"], CollectionType::Car, products),
+        .driversConfigs = ReadFleet(file["drivers"], CollectionType::Driver, products),
+        .miscConfigs = ReadFinds(file["finds"], products),
+        .itemTemplate = {"Collection", [&theme](GameObject& row) { BuildCollectionRow(row, theme); }},
+    };
+
+    const Pane shelf = panel.content.Group("Tabs", At::TopStrip(kTabHeight));
+    for (int i = 0; i < CollectionView::kTabCount; ++i) {
+        const Pane page = panel.content.Group("Page", At::Inset(0, 0, 0, kTabHeight + Sizes::kGap));
+        setup.tabs[i] = &page.Object();
+        setup.tabButtons[i] = &AddTab(shelf, i);
+        setup.scrollRects[i] = &AddClimbingList(page, At::Fill()).view;
+    }
+    return panel.AddView<CollectionView>(std::move(setup));
+}
+
+}  // namespace Town
