@@ -21,6 +21,8 @@ struct Texture {
     int width, height;
     std::vector<Color32> pixels;
     std::uint32_t revision = 0;
+    /// Off for a picture that is only drawn at about its own size, which is quicker and sharper.
+    bool needsMipmaps = true;
 };
 
 /// A region of a texture. A default sprite is no picture at all.

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-/// The whole texture is uploaded after every addition, so it starts small.
+/// The whole texture is searched for changes after every addition, so it starts small.
 constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 2048;
 constexpr int kShelfStep = 8;
@@ -82,6 +82,7 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
 void Atlas::StartAfresh(int leastSide) {
     const int side = std::max(_texture ? kLargestSide : kFirstSide, leastSide);
     _texture = std::make_shared<Texture>(side, side);
+    _texture->needsMipmaps = false;
     std::ranges::fill(_texture->pixels, kClearWhite);
     _shelves.clear();
     _white = {};

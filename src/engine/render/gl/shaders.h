@@ -99,7 +99,7 @@ uniform highp sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 oColor;
-// Leaning towards the larger mipmap keeps small text crisp.
+// Leaning towards the larger mipmap keeps small icons crisp.
 const float kSharpen = -0.45;
 
 void main() { oColor = texture(uTexture, vUv, kSharpen) * vColor; }

@@ -26,9 +26,9 @@ GLuint TextureStore::Prepare(const std::shared_ptr<const Texture>& texture) {
     if (!portrait && dynamic_cast<const RenderTexture*>(texture.get())) return TargetOf(texture).Texture();
 
     const glm::ivec2 size(texture->width, texture->height);
-    std::unique_ptr<MipmappedTexture>& copy = _pictures[texture];
+    std::unique_ptr<TextureCopy>& copy = _pictures[texture];
     if (!copy || copy->Size() != size) {
-        copy = std::make_unique<MipmappedTexture>(size, _smooth);
+        copy = std::make_unique<TextureCopy>(*texture, _smooth);
         if (portrait) copy->Write(0, Paint(*portrait));
     }
     if (!portrait) copy->Follow(*texture);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/mesh_painter.h"
-#include "engine/render/gl/mipmapped_texture.h"
+#include "engine/render/gl/texture_copy.h"
 #include "engine/render/portrait.h"
 
 namespace Engine::Gl {
@@ -22,7 +22,7 @@ private:
 
     bool _smooth;
     MeshPainter& _meshPainter;
-    ResourceCache<Texture, MipmappedTexture> _pictures;
+    ResourceCache<Texture, TextureCopy> _pictures;
     ResourceCache<Texture, RenderTarget> _targets;
 };
 

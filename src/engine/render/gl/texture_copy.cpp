@@ -1,4 +1,4 @@
-#include "engine/render/gl/mipmapped_texture.h"
+#include "engine/render/gl/texture_copy.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,10 +8,15 @@
 namespace Engine::Gl {
 namespace {
 
-/// Smaller levels would only smear the neighbours in an atlas together.
-constexpr int kMostLevels = 4;
+/// Nothing is drawn smaller than a sixteenth of its size.
+constexpr int kMostLevels = 5;
 /// A multiple of what the smallest level takes for one row.
 constexpr int kBandRows = 32;
+
+int LevelCount(const Texture& source) {
+    const auto shorterSide = static_cast<unsigned>(std::min(source.width, source.height));
+    return source.needsMipmaps ? std::min<int>(kMostLevels, std::bit_width(shorterSide)) : 1;
+}
 
 Color32 Premultiplied(Color32 pixel) {
     const auto scale = [&](int channel) { return static_cast<unsigned char>((channel * pixel.a + 127) / 255); };
@@ -39,22 +44,23 @@ std::vector<Color32> Halve(std::span<const Color32> pixels, int width) {
     return half;
 }
 
-MipmappedTexture::MipmappedTexture(glm::ivec2 size, bool blendsLevels)
-    : _size(size),
-      _levels(std::min<int>(kMostLevels, std::bit_width(static_cast<unsigned>(std::min(size.x, size.y))))) {
-    Allocate(_texture, GL_RGBA8, size.x, size.y, _levels);
+TextureCopy::TextureCopy(const Texture& source, bool blendsLevels)
+    : _size(source.width, source.height), _levels(LevelCount(source)) {
+    Allocate(_texture, GL_RGBA8, _size.x, _size.y, _levels);
+    if (_levels == 1) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     blendsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
-void MipmappedTexture::Follow(const Texture& source) {
+void TextureCopy::Follow(const Texture& source) {
     const bool isFirst = _bandHashes.empty();
     if (!isFirst && _revision == source.revision) return;
     _revision = source.revision;
     _bandHashes.resize((_size.y + kBandRows - 1) / kBandRows);
 
     for (int row = 0; row < _size.y; row += kBandRows) {
-        const auto band = std::span(source.pixels).subspan(row * _size.x, std::min(kBandRows, _size.y - row) * _size.x);
+        const auto band =
+            std::span(source.Pixels()).subspan(row * _size.x, std::min(kBandRows, _size.y - row) * _size.x);
         const std::size_t hash = Hash(band);
         if (std::exchange(_bandHashes[row / kBandRows], hash) == hash && !isFirst) continue;
         std::vector<Color32> rows(band.size());
@@ -63,13 +69,13 @@ void MipmappedTexture::Follow(const Texture& source) {
     }
 }
 
-void MipmappedTexture::Write(int firstRow, std::vector<Color32> rows) {
+void TextureCopy::Write(int firstRow, std::vector<Color32> rows) {
     glBindTexture(GL_TEXTURE_2D, _texture);
     for (int level = 0; level < _levels && !rows.empty(); ++level) {
         const int width = _size.x >> level;
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow >> level, width, static_cast<int>(rows.size()) / width,
                         GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        rows = Halve(rows, width);
+        if (level + 1 < _levels) rows = Halve(rows, width);
     }
 }
 

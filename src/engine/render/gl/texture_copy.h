@@ -11,11 +11,11 @@ namespace Engine::Gl {
 /// Averages each square of four premultiplied pixels.
 std::vector<Color32> Halve(std::span<const Color32> pixels, int width);
 
-/// The driver's copy of a picture: premultiplied, so that clear pixels don't darken edges, and with mipmaps.
-class MipmappedTexture {
+/// The driver's copy of a picture, premultiplied so that clear pixels don't darken its edges.
+class TextureCopy {
 public:
-    /// `blendsLevels` hides the seams between mipmaps, at twice the cost.
-    MipmappedTexture(glm::ivec2 size, bool blendsLevels);
+    /// Starts out blank. `blendsLevels` hides the seams between mipmaps, at twice the cost.
+    TextureCopy(const Texture& source, bool blendsLevels);
 
     glm::ivec2 Size() const { return _size; }
     GLuint Name() const { return _texture; }
