@@ -2,6 +2,7 @@
 
 #include "app/global_di_installer.h"
 #include "foundation/extensions/array_extensions.h"
+#include "town/screens/popup_templates.h"
 #include "town/sounds/audio_resources.h"
 
 namespace App {
@@ -37,6 +38,8 @@ void Application::StartProjectServices() {
     const Assets& assets = _projectContainer.Resolve<Assets>();
     Resources& resources = _projectContainer.Resolve<Resources>();
     Town::AddAudioResources(resources, _projectContainer.BindValue(Town::SoundBank(assets)));
+    const Town::Theme theme(_projectContainer.Resolve<Sprites>(), assets);
+    Town::AddPopupTemplates(resources, _projectContainer.BindValue(theme));
 
     Common::DI::GlobalDIInstaller(Shop::ShopConfig::Load(assets)).InstallBindings(_projectContainer);
     _projectContainer.Initialize();

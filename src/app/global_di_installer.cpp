@@ -5,13 +5,18 @@
 #include "foundation/managers/game_manager.h"
 #include "foundation/managers/kestrune_manager.h"
 #include "foundation/managers/settings_manager.h"
+#include "foundation/popups/popup_manager.h"
 #include "foundation/services/prefs_service.h"
 #include "progression/shop/shop_manager.h"
 
 namespace Common::DI {
 
+using namespace Popups::Managers::Interfaces;
+
 void GlobalDIInstaller::InstallBindings(Container& container) const {
     container.BindValue(_shopConfig);
+    container.BindSingle<Popups::Managers::PopupManager, IPopupManager, IActivePopup, IPopupVisibilityEvents,
+                         IPopupDimmer>();
     container.BindSingle<Managers::GameManager>();
     container.BindSingle<Shop::ShopManager, Shop::IShopManager>();
     container.BindSingle<Services::PrefsService, Services::Interfaces::IPrefsService>();

@@ -14,7 +14,6 @@ constexpr int kLargestSide = 2048;
 constexpr int kShelfStep = 8;
 /// Each copy of a picture has half the area of the one before.
 constexpr int kSmallestCopy = 8;
-constexpr Color32 kClearWhite{255, 255, 255, 0};
 
 }  // namespace
 
@@ -83,7 +82,6 @@ void Atlas::StartAfresh(int leastSide) {
     const int side = std::max(_texture ? kLargestSide : kFirstSide, leastSide);
     _texture = std::make_shared<Texture>(side, side);
     _texture->needsMipmaps = false;
-    std::ranges::fill(_texture->pixels, kClearWhite);
     _shelves.clear();
     _white = {};
     _glyphs.clear();

@@ -5,23 +5,6 @@
 namespace Engine {
 namespace {
 
-/// Filtering mixes in the colour of clear pixels, so each takes a visible neighbour's to avoid a dark fringe.
-void BleedColors(std::vector<Color32>& pixels, int side) {
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            Color32& pixel = pixels[y * side + x];
-            if (pixel.a > 0) continue;
-            Color32 strongest = pixel;
-            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, side - 1); ++row) {
-                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, side - 1); ++column) {
-                    if (pixels[row * side + column].a > strongest.a) strongest = pixels[row * side + column];
-                }
-            }
-            pixel = {strongest.r, strongest.g, strongest.b, 0};
-        }
-    }
-}
-
 /// The mean of the pixels between two corners, each weighted by how much of it lies there and by its alpha.
 Color32 Average(const std::vector<Color32>& pixels, int side, Vec2 min, Vec2 max) {
     Vec4 sum{0};
@@ -45,10 +28,7 @@ PaintedTexture::PaintedTexture(int side, Brush brush) : Texture(0, 0), _brush(st
 }
 
 const std::vector<Color32>& PaintedTexture::Pixels() const {
-    if (_painted.empty()) {
-        _painted = _brush();
-        BleedColors(_painted, width);
-    }
+    if (_painted.empty()) _painted = _brush();
     return _painted;
 }
 
@@ -63,7 +43,6 @@ std::vector<Color32> PaintedTexture::Reduced(int side, int margin) const {
                 Average(source, width, Vec2(x, y) * step, Vec2(x + 1, y + 1) * step);
         }
     }
-    BleedColors(reduced, outerSide);
     return reduced;
 }
 
