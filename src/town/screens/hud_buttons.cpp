@@ -16,6 +16,7 @@ using Sizes::kLip;
 constexpr Vec2 kTileSize{156, 160};
 constexpr float kTilePitch = 174;
 constexpr int kTilesInRow = 6;
+constexpr float kRowMargin = (Canvas::kShorterSide - (kTilesInRow - 1) * kTilePitch - kTileSize.x) / 2;
 constexpr Vec2 kBubbleSize{168, 150};
 /// How far above the bottom edge the buttons of an activity appear: clear of the row, and still under the thumb.
 constexpr float kActivityButtonLift = 230;
@@ -32,6 +33,12 @@ class Padlock final : public Component {
 
     Game::Controllers::IGameController* _gameController = nullptr;
 };
+
+void AddPadlock(const Pane& tile) {
+    const Pane veil = tile.Plate("Padlock", At::Fill(), tile.Colors().ink.WithAlpha(0.35f));
+    veil.Icon("lock", At::TopRight({66, 66}, {-12, -16}));
+    veil.Object().Add<Padlock>();
+}
 
 InfoBubble& AddBubble(const Pane& tile, std::string text) {
     // It grows out of the tip of its tail.
@@ -60,7 +67,7 @@ UIButton& AddTile(const Pane& parent, const DataNode& hud, const std::string& na
     const Spot iconSpot = caption.empty() ? At::Inset(16, 16 + kLip, 16, 16) : At::Top({96, 96}, {0, 12});
     tile.Icon(data["icon"].AsText(), iconSpot).Object().SetName("Icon");
     Label& text = tile.Text(caption, At::BottomStrip(44, 16, 8, 8), {.size = Sizes::kSmallText, .ink = Ink::Light});
-    if (!ownBubble) tile.Icon("lock", At::TopRight({54, 54}, {-10, -14})).Object().Add<Padlock>();
+    if (!ownBubble) AddPadlock(tile);
     Image& badge = tile.Badge();
     badge.SetEnabled(false);
 
@@ -74,13 +81,17 @@ UIButton& AddTile(const Pane& parent, const DataNode& hud, const std::string& na
                         .unlockAfterIntro = !ownBubble});
 }
 
+/// Half of the row keeps to each corner, so that it parts in the middle on a wide screen.
 Spot PlaceInRow(int index) {
-    return At::Bottom(kTileSize, {(static_cast<float>(index) - (kTilesInRow - 1) / 2.0f) * kTilePitch, kGap});
+    const auto inset = [](int fromEdge) { return Vec2(kRowMargin + static_cast<float>(fromEdge) * kTilePitch, kGap); };
+    return index < kTilesInRow / 2 ? At::BottomLeft(kTileSize, inset(index))
+                                   : At::BottomRight(kTileSize, inset(kTilesInRow - 1 - index));
 }
 
 Button& AddSlotButton(const Pane& parent, std::string name, const DataNode& text, Color color) {
-    const Spot spot = At::Bottom({420, 170}, {0, kActivityButtonLift});
-    return parent.Button(std::move(name), spot, {.text = text.AsText(), .color = color, .textSize = 96}).button;
+    const Spot spot = At::Bottom({340, 170}, {0, kActivityButtonLift});
+    return parent.Button(std::move(name), spot, {.text = text.AsText(), .color = color, .textSize = 96, .edged = true})
+        .button;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Slider& AddSwitchRow(const Pane& rows, const DataNode& texts, const std::string&
 }  // namespace
 
 SettingsView& BuildSettingsPanel(Scene& scene, const Theme& theme, const DataNode& texts) {
-    const Color color = theme.Colors().blue;
+    const Color color = theme.Colors().purple;
     const Panel panel =
         BuildPanel(scene, theme, "SettingsPanel", {texts["title"].AsText(), "settings", color, kContentHeight});
     const Pane rows = panel.content.Stack("Rows", At::Row(kContentHeight));

@@ -29,10 +29,8 @@ constexpr float kBobSeconds = 0.7f;
 constexpr float kBobHeight = 30;
 
 Pane AddWorldCanvas(GameObject& object, const Theme& theme, Vec2 size, bool depthTested) {
-    const Vec3 position = object.Transform().LocalPosition();
     const Pane pane(object, theme, At::Center(size));
     object.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .depthTested = depthTested});
-    object.Transform().SetLocalPosition(position);
     return pane;
 }
 
@@ -101,8 +99,9 @@ ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const Ob
     const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false);
     object.Add<Billboard>();
 
-    const Spot spot = At::Center(kObjectButtonSize, look.shift);
-    const ChunkyButton button = billboard.Button(look.name, spot, {.text = look.text, .color = look.color});
+    const Spot spot = At::Center(kObjectButtonSize, look.shift + Vec2(0, kObjectButtonSize.y / 2));
+    const ChunkyButton button =
+        billboard.Button(look.name, spot, {.text = look.text, .color = look.color, .edged = true});
     if (!look.icon.empty()) {
         button.pane.Icon(look.icon, At::Left({84, 84}, {Sizes::kGap, Sizes::kLip / 2}));
         button.label.RectTransform().Set(At::Inset(110, Sizes::kLip, Sizes::kGap, 0));

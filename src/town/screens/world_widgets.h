@@ -34,7 +34,7 @@ struct ObjectButtonLook {
     std::string icon = {};
     /// Green when left out.
     std::optional<Color> color = {};
-    /// The point of the parent that it floats over.
+    /// The point of the parent that it stands on.
     Vec3 offset{0, 2.5f, 0};
     /// Moves it across the screen, in canvas units, to make room for another button over the same point.
     Vec2 shift{0};

@@ -10,7 +10,7 @@ using Sizes::kGap;
 using Sizes::kLip;
 
 /// Large enough to round off any bar or switch completely.
-constexpr float kPillRadius = 48;
+constexpr float kPillRadius = 52;
 constexpr float kButtonRadius = 30;
 /// How a coloured face darkens towards its lower edge.
 constexpr Color kFaceShading{0.88f, 0.88f, 0.92f, 1};
@@ -75,6 +75,7 @@ void Pane::OutlinedArrow(Color color) const {
 ChunkyButton Pane::Button(std::string name, const Spot& spot, const ButtonLook& look) const {
     const Pane pane = Group(std::move(name), spot);
     Engine::Button& button = pane.MakeClickable(look.clickSound);
+    if (look.edged) pane.Plate("Edge", At::Fill(kButtonRadius - Sizes::kRadius), kWhite);
     pane.PaintCard(look.color.value_or(Colors().green), kButtonRadius);
     Label& label = pane.Text(look.text, At::Inset(kGap, kLip, kGap, 0), {.size = look.textSize, .ink = Ink::Light});
     return {pane, button, label};
@@ -125,6 +126,11 @@ Engine::Slider& Pane::AddSlider(Color rim, Engine::Slider::Setup setup) const {
 
 Pane Pane::Stack(std::string name, const Spot& spot, int columns, float gap) const {
     const Pane stack = Group(std::move(name), spot);
+    // Hung by its top edge, so that it grows downwards.
+    RectTransform& rectangle = stack.Rectangle();
+    const Vec2 min = rectangle.OffsetMin(), max = rectangle.OffsetMax();
+    rectangle.SetPivot({0.5f, 1});
+    rectangle.SetOffsets(min, max);
     stack.Object().Add<ListLayout>(ListLayout::Setup{.columns = columns, .spacing = Vec2(gap)});
     return stack;
 }

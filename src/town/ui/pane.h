@@ -24,6 +24,8 @@ struct ButtonLook {
     float textSize = Sizes::kHeadingText;
     /// Off for a button whose listener plays the sound itself.
     bool clickSound = true;
+    /// A white edge, which sets a button off from the town behind it.
+    bool edged = false;
 };
 
 /// A rectangle of a canvas, to which widgets in the theme's look are added as children. It is only a builder's
