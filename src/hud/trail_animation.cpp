@@ -34,7 +34,11 @@ void TrailAnimation::AnimateCollection(CollectionType type, Vec3 start, Callback
     if (record == _defaultIcons->end()) return Call(onComplete);
 
     Engine::Transform& icon = record->UITransform->Transform();
-    const Vec3 restingScale = _defaultIconsScale.try_emplace(type, icon.LocalScale()).first->second;
+    // Noted for every kind that shares the icon, or a later one might take a pulse for the icon's true size.
+    for (const Data::CollectionDefaultIcon& other : *_defaultIcons) {
+        if (other.UITransform == record->UITransform) _defaultIconsScale.try_emplace(other.Type, icon.LocalScale());
+    }
+    const Vec3 restingScale = _defaultIconsScale.at(type);
     icon.SetLocalScale(restingScale);
     for (Image* image : _images) image->SetSprite(record->Sprite);
 
