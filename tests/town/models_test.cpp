@@ -32,6 +32,7 @@ void ForEachTriangle(const Mesh& mesh, Visit visit) {
 }
 
 TEST_F(ModelsTest, EveryModelLoadsWithItsTrianglesFacingAsTheyAreLit) {
+    Define(R"({"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$!?-+.'", "size": 1, "height": 0.2, "color": "red"})");
     for (const std::string& name : models.Names()) {
         // An include supplies the colours that a piece leaves open, so a piece is checked through those who use it.
         if (name.starts_with("piece_")) continue;

@@ -54,12 +54,8 @@ void MeshBuilder::Box(Vec3 size, Color color) {
 
 void MeshBuilder::Prism(const Outline& outline, float height, Color color, Bevel bevel) {
     const Outline section = Clockwise(outline);
-    std::vector<std::vector<Vec3>> rings;
-    if (bevel.bottom > 0) rings.push_back(RingAt(Inset(section, bevel.bottom), 0));
-    rings.push_back(RingAt(section, bevel.bottom));
-    rings.push_back(RingAt(section, height - bevel.top));
-    if (bevel.top > 0) rings.push_back(RingAt(Inset(section, bevel.top), height));
-    Loft(rings, section, color);
+    const auto ringAt = [&section](float y, float inset) { return RingAt(Inset(section, inset), y); };
+    Loft(BevelledRings(height, bevel, ringAt), section, color);
 }
 
 void MeshBuilder::Lathe(std::span<const Vec2> profile, int sides, Color color) {
@@ -67,7 +63,7 @@ void MeshBuilder::Lathe(std::span<const Vec2> profile, int sides, Color color) {
     for (std::size_t i = 1; i < profile.size(); ++i) Skin(ringOf(profile[i - 1]), ringOf(profile[i]), color);
 }
 
-void MeshBuilder::Loft(std::span<const std::vector<Vec3>> rings, const Outline& section, Color color) {
+void MeshBuilder::Loft(const Rings& rings, const Outline& section, Color color) {
     for (std::size_t i = 1; i < rings.size(); ++i) Skin(rings[i - 1], rings[i], color);
     Triangles cap = Triangulate(section);
     AddFace(rings.back(), cap, color);
@@ -93,6 +89,7 @@ SharedMesh MeshBuilder::Build() {
 }
 
 void MeshBuilder::Skin(std::span<const Vec3> lower, std::span<const Vec3> upper, Color color) {
+    if (std::ranges::equal(lower, upper)) return;
     for (std::size_t i = 0; i < lower.size(); ++i) {
         const std::size_t next = (i + 1) % lower.size();
         Face(std::array{lower[i], lower[next], upper[next], upper[i]}, color);

@@ -13,6 +13,8 @@ struct Bevel {
     float top = 0, bottom = 0;
 };
 
+using Rings = std::vector<std::vector<Vec3>>;
+
 /// Gathers flat-shaded shapes into one mesh. Each shape stands on the origin, and the current transform puts it in
 /// its place: `builder.At({4, 0, 2}, 90).Box({1, 2, 1}, color)`.
 class MeshBuilder {
@@ -37,7 +39,7 @@ public:
     void Lathe(std::span<const Vec2> profile, int sides, Color color);
     /// A skin over rings of equally many points, from the bottom up, each clockwise from above. Both ends are closed
     /// with the triangles of `section`, a clockwise outline that the rings resemble.
-    void Loft(std::span<const std::vector<Vec3>> rings, const Outline& section, Color color);
+    void Loft(const Rings& rings, const Outline& section, Color color);
     /// A copy of a finished mesh.
     void Append(const Mesh& mesh);
 
@@ -58,5 +60,11 @@ private:
 
 /// An outline as a level ring at height `y`.
 std::vector<Vec3> RingAt(const Outline& outline, float y);
+
+/// The rings of an upright solid, given `ringAt(y, inset)`. Where there is no bevel two coincide, which draws nothing.
+template <class RingMaker>
+Rings BevelledRings(float height, Bevel bevel, RingMaker ringAt) {
+    return {ringAt(0, bevel.bottom), ringAt(bevel.bottom, 0), ringAt(height - bevel.top, 0), ringAt(height, bevel.top)};
+}
 
 }  // namespace Town

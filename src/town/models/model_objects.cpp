@@ -18,7 +18,7 @@ constexpr float kStrideSeconds = 0.48f;
 constexpr float kLegSwing = 58;
 constexpr float kArmSwing = 65;
 constexpr float kRunBounce = 0.14f;
-constexpr float kRunLean = 8;
+constexpr float kRunLean = 4;
 constexpr float kRunTwist = 7;
 
 constexpr PortraitView kPersonView{.yaw = 198, .pitch = 12, .topShare = 0.7f};

@@ -10,8 +10,6 @@ constexpr int kUsualSides = 8;
 constexpr int kMostSides = 64;
 constexpr int kUsualStarPoints = 5;
 
-using Rings = std::vector<std::vector<Vec3>>;
-
 float Number(const Shape& shape, std::string_view key, float otherwise = 0) {
     const std::optional<DataNode> field = shape.fields.Find(key);
     return field ? field->AsFloat() : otherwise;
@@ -79,10 +77,7 @@ void DrawTapered(const Shape& shape, Vec3 size, Vec2 top, Vec2 shift) {
         for (Vec2& point : outline) point += shift * rise;
         return RingAt(outline, y);
     };
-    const Bevel bevel = ReadBevel(shape);
-    const Rings rings{ringAt(0, bevel.bottom), ringAt(bevel.bottom, 0), ringAt(size.y - bevel.top, 0),
-                      ringAt(size.y, bevel.top)};
-    shape.builder.Loft(rings, RectangleOutline(base, corner), shape.color);
+    shape.builder.Loft(BevelledRings(size.y, ReadBevel(shape), ringAt), RectangleOutline(base, corner), shape.color);
 }
 
 void DrawBox(const Shape& shape) {
@@ -102,10 +97,7 @@ void DrawCylinder(const Shape& shape) {
     const auto ringAt = [&](float y, float inset) {
         return RingAt(CircleOutline(Lerp(size.x, top, y / size.y) - inset, sides), y);
     };
-    const Bevel bevel = ReadBevel(shape);
-    const Rings rings{ringAt(0, bevel.bottom), ringAt(bevel.bottom, 0), ringAt(size.y - bevel.top, 0),
-                      ringAt(size.y, bevel.top)};
-    shape.builder.Loft(rings, CircleOutline(size.x, sides), shape.color);
+    shape.builder.Loft(BevelledRings(size.y, ReadBevel(shape), ringAt), CircleOutline(size.x, sides), shape.color);
 }
 
 /// The part of a sphere from a latitude up to its pole.

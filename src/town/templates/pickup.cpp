@@ -20,6 +20,8 @@ using Game::Collection::CollectionObject;
 constexpr float kZoneRadius = 1.1f;
 constexpr float kZoneHeight = 0.8f;
 constexpr float kHoverHeight = 0.35f;
+/// Leaning back shows the face, rather than the rim, to a camera that looks down.
+constexpr float kLeanDegrees = 35;
 constexpr float kTreasureScale = 1.6f;
 constexpr MeshRenderer::Hover kHover{.spinDegreesPerSecond = 110, .bobMetres = 0.12f, .bobSeconds = 1.8f};
 
@@ -47,6 +49,7 @@ std::string_view SparkColorOf(CollectionType type) {
 void AddModel(GameObject& look, const SharedMesh& mesh, float scale) {
     GameObject& model = look.AddChild("Model", kUp * (kHoverHeight - mesh->bounds.min.y * scale));
     model.Transform().SetLocalScale(Vec3(scale));
+    model.Transform().SetLocalEulerAngles({kLeanDegrees, 0, 0});
     model.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = mesh, .hover = kHover});
 }
 
