@@ -55,7 +55,7 @@ void MeshBuilder::Box(Vec3 size, Color color) {
 void MeshBuilder::Prism(const Outline& outline, float height, Color color, Bevel bevel) {
     const Outline section = Clockwise(outline);
     const auto ringAt = [&section](float y, float inset) { return RingAt(Inset(section, inset), y); };
-    Loft(BevelledRings(height, bevel, ringAt), section, color);
+    Loft(BevelledRings(height, bevel, ringAt), Inset(section, bevel.top), color);
 }
 
 void MeshBuilder::Lathe(std::span<const Vec2> profile, int sides, Color color) {

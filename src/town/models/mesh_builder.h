@@ -38,7 +38,7 @@ public:
     /// (radius, y) points from the bottom up, turned about the y axis. The ends are open unless their radius is 0.
     void Lathe(std::span<const Vec2> profile, int sides, Color color);
     /// A skin over rings of equally many points, from the bottom up, each clockwise from above. Both ends are closed
-    /// with the triangles of `section`, a clockwise outline that the rings resemble.
+    /// with the triangles of `section`, the clockwise outline of the end rings.
     void Loft(const Rings& rings, const Outline& section, Color color);
     /// A copy of a finished mesh.
     void Append(const Mesh& mesh);

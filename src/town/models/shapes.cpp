@@ -140,7 +140,8 @@ void DrawProfile(const Shape& shape) {
         }
         return slice;
     };
-    shape.builder.Loft(Rings{sliceAt(-1, bevel), sliceAt(-1, 0), sliceAt(1, 0), sliceAt(1, bevel)}, side, shape.color);
+    shape.builder.Loft(Rings{sliceAt(-1, bevel), sliceAt(-1, 0), sliceAt(1, 0), sliceAt(1, bevel)}, Inset(side, bevel),
+                       shape.color);
 }
 
 void DrawRod(const Shape& shape) {
