@@ -57,7 +57,8 @@ PlayerHandling ReadPlayerHandling(const Fields& fields) {
 VehicleHandling ReadAiHandling(const Fields& fields) {
     VehicleHandling handling = ReadHandling(fields);
     handling.accelaration = fields.Positive("aiAcceleration");
-    handling.turn = fields.Positive("aiTurn");
+    // Steering that grows with the top speed gives every car the same line through a bend.
+    handling.turn = fields.Positive("aiTurnPerTopSpeed") * handling.MaxSpeed;
     handling.frictionCurve = fields["aiFrictionCurve"].AsCurve();
     handling.turnCurve = fields["aiTurnCurve"].AsCurve();
     return handling;
@@ -76,6 +77,7 @@ CarTuning CarTuning::Read(const DataNode& vehicles, std::string_view name) {
 
 CarTuning CarTuning::WithTopSpeed(float metresPerSecond) const {
     CarTuning tuning = *this;
+    tuning.aiHandling.turn *= metresPerSecond / aiHandling.MaxSpeed;
     tuning.handling.MaxSpeed = tuning.aiHandling.MaxSpeed = metresPerSecond;
     return tuning;
 }

@@ -8,7 +8,7 @@ namespace Town {
 namespace {
 
 /// How far before its corner a bend begins, and how far after it ends.
-constexpr float kBendReach = 12;
+constexpr float kBendReach = 8;
 /// Even, so that one waypoint is the middle of the bend.
 constexpr int kBendPieces = 4;
 constexpr float kSlightestTurnDegrees = 1;
@@ -23,10 +23,13 @@ std::vector<Vec3> Bend(Vec3 before, Vec3 corner, Vec3 after, float laneOffset) {
 
     const float room = std::min(glm::distance(before, corner), glm::distance(corner, after)) - std::abs(laneOffset);
     const float reach = std::min(kBendReach, room / 2);
+    // Cars cut every bend a little, so the inside lane swings out towards the middle of the junction.
+    const bool isInsideLane = glm::dot(apex - corner, out - in) > 0;
+    const Vec3 pull = isInsideLane ? corner : apex;
     std::vector<Vec3> points;
     for (int piece = 0; piece <= kBendPieces; ++piece) {
         const float t = static_cast<float>(piece) / kBendPieces;
-        points.push_back(Lerp(Lerp(apex - in * reach, apex, t), Lerp(apex, apex + out * reach, t), t));
+        points.push_back(Lerp(Lerp(apex - in * reach, pull, t), Lerp(pull, apex + out * reach, t), t));
     }
     return points;
 }
