@@ -68,10 +68,11 @@ ParticleSystem::Setup TyreSmoke() {
     return {.colors = {{1, 1, 1, 0.6f}, {0.88f, 0.88f, 0.9f, 0.6f}},
             .rate = 36,
             .seconds = {0.5f, 0.8f},
-            .speed = {1, 2.2f},
+            // Brisk enough to rise clear of the road, which would cut the puffs off.
+            .speed = {2.6f, 3.6f},
             .size = {0.5f, 0.8f},
             .growth = 2.4f,
-            .spreadDegrees = 55,
+            .spreadDegrees = 25,
             .radius = 0.2f,
             .drag = 1.5f};
 }
