@@ -1,20 +1,18 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/reactive/command.h"
 #include "engine/ui/i_pointer_handler.h"
 #include "engine/ui/widget.h"
 
 namespace Engine {
 
-/// Clicks when a finger lifts from it. It and its children are drawn smaller while it is pressed and dimmed while it
+/// Clicks when a finger lifts from it. It and its children are drawn smaller while it is pressed and greyed while it
 /// is not interactable; neither touches its Transform or its colours, so tweens are free to.
 class Button final : public Widget, public IPointerHandler {
 public:
     struct Setup {
         bool interactable = true;
         float pressedScale = 0.93f;
-        Color disabledTint{0.68f, 0.68f, 0.72f, 1};
     };
 
     Button() = default;
@@ -26,9 +24,8 @@ public:
     bool IsInteractable() const { return _setup.interactable; }
     void SetInteractable(bool interactable) { _setup.interactable = interactable; }
 
-    /// How it is to be drawn at this moment.
+    /// How large it is to be drawn at this moment.
     float DrawnScale() const;
-    Color DrawnTint() const { return IsInteractable() ? kWhite : _setup.disabledTint; }
 
 private:
     void OnPointerDown(const Pointer& pointer) override;

@@ -10,6 +10,20 @@ namespace {
 
 constexpr float kAlignmentTolerance = 1e-4f;
 
+/// A greyed colour keeps a trace of its hue, and its brightness is drawn a little towards the middle.
+constexpr Color kGrey{0.72f, 0.74f, 0.82f, 1};
+constexpr float kGreyedHue = 0.12f;
+constexpr float kGreyedFlatness = 0.3f;
+
+Color Shaded(Color color, const PlacedWidget& placed) {
+    const float alpha = color.a * placed.alpha;
+    if (placed.greyed) {
+        const float brightness = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
+        color = Mix(Mix({brightness, brightness, brightness}, color, kGreyedHue), kGrey, kGreyedFlatness);
+    }
+    return color.WithAlpha(alpha);
+}
+
 Rect Grown(const Rect& rect, Vec2 margin) {
     return {rect.x - margin.x, rect.y - margin.y, rect.width + 2 * margin.x, rect.height + 2 * margin.y};
 }
@@ -62,7 +76,7 @@ void Painter::Draw(Outline outline, const std::shared_ptr<const Texture>& textur
         const Outline::Corner& corner = outline._corners[i];
         const Vec4 point(corner.position, 0, 1);
         _list.vertices.push_back({Vec3(_placed.camera ? _matrix * point : point), corner.texel / textureSize,
-                                  ToBytes(corner.color * _placed.tint)});
+                                  ToBytes(Shaded(corner.color, _placed))});
     }
 
     const DrawList::Batch* last = _list.batches.empty() ? nullptr : &_list.batches.back();

@@ -35,8 +35,8 @@ bool IsHidden(const GameObject& object) {
     return (canvas && !canvas->Enabled()) || (group && group->Alpha() == 0);
 }
 
-void ShowPress(const Button& button, PlacedWidget& context) {
-    context.tint = context.tint * button.DrawnTint();
+void ShowState(const Button& button, PlacedWidget& context) {
+    context.greyed |= !button.IsInteractable();
     if (const float scale = button.DrawnScale(); scale != 1) {
         context.squeeze *= Compose(button.RectTransform().WorldCenter() * (1 - scale), kNoRotation, Vec3(scale));
     }
@@ -45,10 +45,10 @@ void ShowPress(const Button& button, PlacedWidget& context) {
 /// Adds what `object` passes on to its own widgets and to its children.
 void Inherit(const GameObject& object, PlacedWidget& context) {
     if (const auto* group = object.Get<CanvasGroup>()) {
-        context.tint.a *= group->Alpha();
+        context.alpha *= group->Alpha();
         context.takesTouches &= group->BlocksTouches();
     }
-    if (const auto* button = object.Get<Button>()) ShowPress(*button, context);
+    if (const auto* button = object.Get<Button>()) ShowState(*button, context);
     if (auto* scrollView = object.Get<ScrollView>()) {
         scrollView->KeepInRange();
         context.clip = BoundsOnScreen(scrollView->RectTransform(), 0, context).value_or(Rect{});

@@ -23,7 +23,9 @@ struct PlacedWidget {
     float canvasScale = 1;
     /// The pixels that it may cover.
     Rect clip;
-    Color tint = kWhite;
+    float alpha = 1;
+    /// It is on a button that is not interactable.
+    bool greyed = false;
     /// Shrinks what is on a pressed button. It acts on world positions, and only for drawing.
     Mat4 squeeze{1};
 
