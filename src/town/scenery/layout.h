@@ -14,8 +14,8 @@ class Layout {
 public:
     struct Lot {
         Vec3 centre;
-        /// What stands on it, ground and all.
-        std::string model;
+        /// Its ground and what stands on it, from assets/town/plans.
+        std::string plan;
         /// The name that the game knows it by. Empty for a lot of ordinary houses.
         std::string site;
     };

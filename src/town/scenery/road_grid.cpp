@@ -22,8 +22,8 @@ bool LiesOn(const RoadGrid::Stretch& stretch, Vec3 point) {
 std::vector<float> ReadLines(const DataNode& list) {
     std::vector<float> lines;
     for (const DataNode& item : list.Items()) {
-        if (!lines.empty() && item.AsFloat() <= lines.back() + 2 * kStreetHalfWidth) {
-            item.Fail("must be more than a street's width beyond the road before it");
+        if (!lines.empty() && item.AsFloat() != lines.back() + kBlockSize) {
+            item.Fail("must be one block beyond the road before it");
         }
         lines.push_back(item.AsFloat());
     }

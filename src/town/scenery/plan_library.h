@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "town/scenery/plan.h"
+
+namespace Town {
+
+/// Every plan of assets/town/plans, by name. A plan is checked and worked out when it is first asked for, then kept.
+/// An unknown name or a faulty plan is a FatalError. Plans point into this library and into `models`.
+class PlanLibrary {
+public:
+    PlanLibrary(const Assets& assets, ModelLibrary& models);
+
+    const Plan& Named(const std::string& name);
+
+private:
+    void ReadEntry(const DataNode& entry, Plan& plan);
+    /// What an entry describes, before it is moved and copied: one plan for each of the models that take turns.
+    std::vector<Plan> ReadVariants(const DataNode& entry);
+    Plan ReadGround(const DataNode& entry) const;
+    Plan ReadLine(const DataNode& entry);
+    Plan ReadScatter(const DataNode& entry);
+    const Plan& ReadInclude(const DataNode& name);
+
+    ModelLibrary& _models;
+    std::map<std::string, Surface> _surfaces;
+    std::map<std::string, DataNode> _sources;
+    std::map<std::string, Plan> _plans;
+    std::set<std::string> _beingRead;
+};
+
+}  // namespace Town
