@@ -16,9 +16,10 @@ namespace {
 constexpr int kDiscSide = 256;
 constexpr float kDiscRadius = kDiscSide / 2.0f;
 constexpr int kSymbolSide = 128;
-/// A sliced shape's edges run straight for this long inside its border and for twice that between the borders, so
-/// that the stretched part stays even when the picture is reduced.
-constexpr float kStraightRun = 4;
+/// The pixels between a sliced shape's borders: enough for the stretched part to stay even in a reduced copy.
+constexpr float kStretchedPart = 16;
+/// Keeps a frame's inner edge out of that part.
+constexpr float kFrameClearance = 4;
 
 /// The opacity of a pixel whose middle lies `distance` outside a shape.
 float Coverage(float distance) {
@@ -72,7 +73,8 @@ Sprite Sprites::RoundedFrame(float radius, float thickness) {
         const float distance = DistanceToRoundedSquare(point, half, radius);
         return Coverage(distance) - Coverage(distance + thickness);
     };
-    return SlicedShape(fmt::format("frame {} {}", radius, thickness), std::max(radius, thickness), opacity);
+    return SlicedShape(fmt::format("frame {} {}", radius, thickness), std::max(radius, thickness + kFrameClearance),
+                       opacity);
 }
 
 Sprite Sprites::Shadow(float radius, float blur) {
@@ -160,8 +162,8 @@ Sprite Sprites::Shape(const std::string& key, int side, float border, Opacity op
 }
 
 Sprite Sprites::SlicedShape(const std::string& key, float border, std::function<float(Vec2, float)> opacity) {
-    const float half = std::ceil(border) + 2 * kStraightRun;
-    return Shape(key, static_cast<int>(2 * half), half - kStraightRun,
+    const float half = std::ceil(border) + kStretchedPart / 2;
+    return Shape(key, static_cast<int>(2 * half), std::ceil(border),
                  [half, opacity = std::move(opacity)](Vec2 point) { return opacity(point, half); });
 }
 
