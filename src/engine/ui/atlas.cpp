@@ -64,18 +64,31 @@ Sprite Atlas::Put(const std::vector<Color32>& pixels, glm::ivec2 size, int ownMa
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : _shelves) {
-        if (shelf.height != height || shelf.usedWidth + size.x > _texture->width) continue;
-        shelf.usedWidth += size.x;
-        return {shelf.usedWidth - size.x, shelf.bottom};
-    }
-    int bottom = _shelves.empty() ? 0 : _shelves.back().bottom + _shelves.back().height;
-    if (!_texture || bottom + height > _texture->height || size.x > _texture->width) {
+    // A much taller shelf wastes room, but less than a fresh texture would.
+    Shelf* shelf = FindShelf(size, height * 3 / 2);
+    if (!shelf) shelf = AddShelf({size.x, height});
+    if (!shelf) shelf = FindShelf(size, kLargestSide);
+    if (!shelf) {
         StartAfresh(std::max(size.x, height));
-        bottom = 0;
+        shelf = AddShelf({size.x, height});
     }
-    _shelves.push_back({bottom, height, size.x});
-    return {0, bottom};
+    shelf->usedWidth += size.x;
+    return {shelf->usedWidth - size.x, shelf->bottom};
+}
+
+Atlas::Shelf* Atlas::FindShelf(glm::ivec2 size, int tallest) {
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : _shelves) {
+        const bool fits = shelf.height >= size.y && shelf.usedWidth + size.x <= _texture->width;
+        if (fits && shelf.height <= (lowest ? lowest->height : tallest)) lowest = &shelf;
+    }
+    return lowest;
+}
+
+Atlas::Shelf* Atlas::AddShelf(glm::ivec2 size) {
+    const int bottom = _shelves.empty() ? 0 : _shelves.back().bottom + _shelves.back().height;
+    if (!_texture || bottom + size.y > _texture->height || size.x > _texture->width) return nullptr;
+    return &_shelves.emplace_back(bottom, size.y, 0);
 }
 
 void Atlas::StartAfresh(int leastSide) {

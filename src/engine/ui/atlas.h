@@ -40,6 +40,9 @@ private:
 
     Sprite Put(const std::vector<Color32>& pixels, glm::ivec2 size, int ownMargin);
     glm::ivec2 Reserve(glm::ivec2 size);
+    /// Both are null when there is no room.
+    Shelf* FindShelf(glm::ivec2 size, int tallest);
+    Shelf* AddShelf(glm::ivec2 size);
     void StartAfresh(int leastSide);
 
     const Font& _font;
