@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kSoftImpactStrength = 0.35f;
 constexpr Uint32 kSoftImpactMilliseconds = 15;
-constexpr Uint32 kHeavyImpactMilliseconds = 45;
 
 }  // namespace
 
@@ -22,9 +21,6 @@ public:
         switch (preset) {
             case HapticPreset::SoftImpact:
                 SDL_HapticRumblePlay(_device.get(), kSoftImpactStrength, kSoftImpactMilliseconds);
-                break;
-            case HapticPreset::HeavyImpact:
-                SDL_HapticRumblePlay(_device.get(), 1, kHeavyImpactMilliseconds);
                 break;
         }
     }

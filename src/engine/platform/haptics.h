@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-enum class HapticPreset { SoftImpact, HeavyImpact };
+enum class HapticPreset { SoftImpact };
 
 /// The vibration motor and its switch. On a device without one, nothing is felt and nothing fails.
 class Haptics {

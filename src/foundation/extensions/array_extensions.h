@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "foundation/namespaces.h"
+#include "foundation/extensions/nullable.h"
 
 namespace Extensions::ArrayExtensions {
 
@@ -60,9 +60,7 @@ void Move(std::vector<T>& list, int oldIndex, int newIndex) {
 /// above is the one that is called.
 template <class T, std::convertible_to<T> Item>
 void Move(std::vector<T>& list, const Item& item, int newIndex) {
-    if constexpr (std::is_assignable_v<T&, std::nullptr_t> && !std::ranges::range<T>) {
-        if (T(item) == nullptr) return;
-    }
+    if (IsNull<T>(item)) return;
     const auto found = std::find(list.begin(), list.end(), item);
     if (found != list.end()) Move(list, static_cast<int>(found - list.begin()), newIndex);
 }

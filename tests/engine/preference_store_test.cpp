@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/error.h"
+#include "support/platform_fixture.h"
+#include "support/wait_for.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// While it lives, no file of this process can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{4, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit _before{};
+};
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    void SaveLevel(int level) {
+        PreferenceStore store(folder.Path());
+        store.Set("level", level);
+        store.Flush();
+    }
+
+    LogCapture log;
+    TempFolder folder;
+};
+
+TEST_F(PreferenceStoreTest, FlushedValuesKeepTheirKindsAndLaterOnesDieWithTheGame) {
+    const std::string nested = folder.PathOf("not/there/yet");
+    {
+        PreferenceStore store(nested);
+        store.Set("int", -7);
+        store.Set("float", 2.0f);
+        store.Set("text", "a \"b\"\né");
+        store.Set("gone", 1);
+        store.Delete("gone");
+        store.Flush();
+        store.Set("late", 1);
+    }
+    const PreferenceStore store(nested);
+    EXPECT_EQ(store.GetInt("int"), -7);
+    EXPECT_EQ(store.GetFloat("float"), 2.0f);
+    EXPECT_EQ(store.GetString("text"), "a \"b\"\né");
+    EXPECT_EQ(store.GetInt("text"), 0);
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_FALSE(store.HasKey("late"));
+}
+
+TEST_F(PreferenceStoreTest, SettingWhatIsAlreadyThereWritesNothing) {
+    folder.Write("prefs.json", R"({"level":3})");
+    SaveLevel(3);
+    EXPECT_EQ(folder.Read("prefs.json"), R"({"level":3})");
+}
+
+TEST_F(PreferenceStoreTest, KilledWhileWritingItHoldsAWholeState) {
+    const std::string padding(200'000, 'x');
+    for (int round = 0; round < 5; ++round) {
+        const std::string before = folder.Read("prefs.json");
+        const pid_t game = fork();
+        if (game == 0) {
+            for (PreferenceStore store(folder.Path());; store.Flush()) {
+                store.Set("first", store.GetInt("first") + 1);
+                store.Set("middle", padding);
+                store.Set("second", store.GetInt("first"));
+            }
+        }
+        EXPECT_TRUE(WaitFor([&] { return folder.Read("prefs.json") != before; }));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const PreferenceStore store(folder.Path());
+        EXPECT_GT(store.GetInt("first"), round);
+        EXPECT_EQ(store.GetInt("first"), store.GetInt("second"));
+    }
+    EXPECT_THAT(log.Lines(), ElementsAre());
+}
+
+TEST_F(PreferenceStoreTest, FullDiskIsLoggedOnceLeavesTheFileWholeAndIsTriedAgain) {
+    SaveLevel(1);
+    const std::string before = folder.Read("prefs.json");
+    PreferenceStore store(folder.Path());
+    std::string during;
+    {
+        const FullDisk fullDisk;
+        store.Set("level", 2);
+        store.Flush();
+        store.Flush();
+        during = folder.Read("prefs.json");
+    }
+    EXPECT_EQ(during, before);
+    EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_TRUE(WaitFor([&] { return folder.Read("prefs.json").find("\"level\": 2") != std::string::npos; }));
+}
+
+TEST_F(PreferenceStoreTest, EachUnreadableFileIsSetAsideAndTheLastGoodCopyLoaded) {
+    SaveLevel(1);
+    SaveLevel(2);
+    const std::string tooDeep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::vector<std::string> damages = {R"({"level":)", "", "[1]", tooDeep};
+    for (const std::string& damage : damages) {
+        folder.Write("prefs.json", damage);
+        EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("level"), 2);
+        EXPECT_THAT(folder.Read("prefs.json"), HasSubstr("\"level\": 2"));
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_EQ(folder.Read(fmt::format("prefs.unreadable-{}.json", i + 1)), damages[i]);
+    }
+    EXPECT_EQ(log.Lines().size(), damages.size());
+}
+
+TEST_F(PreferenceStoreTest, AForeignValueIsKeptAsTextAndSparesItsNeighbours) {
+    folder.Write("prefs.json", R"({"level":3,"odd":null,"huge":5000000000})");
+    const PreferenceStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("level"), 3);
+    EXPECT_EQ(store.GetString("odd"), "null");
+    EXPECT_EQ(store.GetString("huge"), "5000000000");
+}
+
+TEST_F(PreferenceStoreTest, AFolderInUseOrOutOfReachIsRefusedByName) {
+    const PreferenceStore first(folder.Path());
+    EXPECT_THAT([&] { PreferenceStore{folder.Path()}; }, ThrowsMessage<FatalError>(HasSubstr("another game")));
+    folder.Write("file", "");
+    EXPECT_THAT([&] { PreferenceStore{folder.PathOf("file")}; }, ThrowsMessage<FatalError>(HasSubstr(folder.Path())));
+}
+
+}  // namespace
+}  // namespace Engine
