@@ -10,6 +10,7 @@
 namespace Engine {
 namespace {
 
+constexpr const char* kNoDisplay = "there is no display to open a window on";
 constexpr int kPhoneHeight = 1080;
 /// Leaves room for the title bar.
 constexpr float kDesktopShare = 0.9f;
@@ -31,16 +32,18 @@ bool FellBackOnInvisibleDriver() {
 
 GlWindow::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#ifdef __LINUX__
+    // Without this folder there can be no Wayland, and its library would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw FatalError(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+        throw FatalError(fmt::format("{} ({})", kNoDisplay, SDL_GetError()));
     }
 }
 
 GlWindow::GlWindow(Kind kind, const char* title, std::optional<glm::ivec2> size) : _video(kind) {
-    if (FellBackOnInvisibleDriver()) {
-        throw FatalError("there is no display to open a window on; lapville-probe runs the game without one");
-    }
+    if (FellBackOnInvisibleDriver()) throw FatalError(kNoDisplay);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
