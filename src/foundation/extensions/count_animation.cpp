@@ -1,5 +1,7 @@
 #include "foundation/extensions/count_animation.h"
 
+#include <algorithm>
+
 namespace Utils::Helpers {
 namespace {
 
