@@ -25,6 +25,9 @@ public:
     /// May be null.
     GameObject* Arrow() const { return _arrow; }
     void SetArrow(GameObject* arrow) { _arrow = arrow; }
+    void ShowArrow() {
+        if (_arrow) _arrow->SetActive(true);
+    }
     const Observable<>& OnClick() const { return _onClick; }
 
     void SetActive(bool active) { Object().SetActive(active); }

@@ -59,13 +59,16 @@ public:
 private:
     void Inject(Container& container) override;
     void Start() override;
-    bool IsStranded() const;
 
     Setup _setup;
     DriverGarage* _assignedGarage = nullptr;
     Objects::Player* _player = nullptr;
     const SceneList<Quenra::WaypointCircuit>* _waypointCircuits = nullptr;
+    const Objects::HomeDriversPoints* _homeDriversPoints = nullptr;
     Command<> _onWaitHere, _onDrive;
 };
+
+/// Takes the colliders off a copy of a driver, so that it is only there to be looked at.
+void MakeScenery(GameObject& driver);
 
 }  // namespace Game::Drivers

@@ -48,6 +48,9 @@ public:
     const Observable<>& OnBuy() const { return _onBuy; }
     const Property<bool>& IsDriving() const { return _isDriving; }
 
+    /// Whether any of the car is inside.
+    bool Contains(const Objects::Car& car) const;
+
     void Buy();
     void SetOwned();
     /// Starts the driving, or stops it.

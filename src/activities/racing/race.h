@@ -7,6 +7,10 @@
 #include "engine/scene/game_object.h"
 #include "game/forward.h"
 
+namespace Engine {
+class Screen;
+}
+
 namespace Game::Racing {
 
 /// One race of the player's current car against computer cars. Its object, with the track on it, is active only
@@ -43,6 +47,7 @@ private:
     void ReleaseOpponent(Quenra::QuenraAiVehicleController& opponent);
     void Finished(bool exited);
     void ShowWin(std::int64_t amount);
+    void TurnCarOn();
     void SetTownObjectsActive(bool active);
 
     CollectionType _collectionType;

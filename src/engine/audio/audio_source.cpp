@@ -58,7 +58,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::HearFrom(Vec3 ear) {
-    const float nearness = 1 - Clamp01(glm::distance(Transform().Position(), ear) / _setup.range);
+    const float nearness = 1 - _setup.spatialBlend * Clamp01(glm::distance(Transform().Position(), ear) / _setup.range);
     _nearness = nearness * nearness;
     PublishGain();
 }

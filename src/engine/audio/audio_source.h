@@ -22,6 +22,8 @@ public:
         bool playOnEnable = false;
         /// Metres from the middle of the view at which it has faded to nothing; 0 for a sound heard everywhere.
         float range = 0;
+        /// How much the distance counts, from 0 to 1.
+        float spatialBlend = 1;
     };
 
     AudioSource() : AudioSource(Setup{}) {}
@@ -40,6 +42,7 @@ public:
     void SetPitch(float pitch);
     bool IsMuted() const { return _setup.muted; }
     void SetMuted(bool muted);
+    void SetSpatialBlend(float blend) { _setup.spatialBlend = blend; }
 
     /// Starts the clip from its beginning. Does nothing unless the source is running.
     void Play();

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "foundation/extensions/number_extensions.h"
 
 using namespace Engine;
 
@@ -21,6 +22,11 @@ Joystick::Joystick(const Setup& setup)
       snapX(setup.snapX),
       snapY(setup.snapY),
       handle(setup.handle) {}
+
+bool Joystick::IsPushed() const {
+    using Extensions::NumberExtensions::Approximately;
+    return !Approximately(Horizontal(), 0) || !Approximately(Vertical(), 0);
+}
 
 void Joystick::Awake() {
     baseRect = &RectTransform();

@@ -38,6 +38,8 @@ public:
     float Vertical() const { return snapY ? SnapFloat(input.y, ::AxisOptions::Vertical) : input.y; }
     Engine::Vec2 Direction() const { return {Horizontal(), Vertical()}; }
 
+    /// Whether either axis is off zero.
+    bool IsPushed() const;
     /// Raised when the finger lifts, once the axes read zero again.
     const Engine::Observable<>& OnReleased() const { return _onReleased; }
 

@@ -82,6 +82,7 @@ private:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override { _aiDisposables.Reset(); }
     void OnTriggerEnter(Collider& zone) override;
     void OnTriggerExit(Collider& zone) override;
 

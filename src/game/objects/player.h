@@ -10,6 +10,10 @@ namespace Game::Objects {
 /// The walking character. It follows the joystick and tells the rest of the town where it stands.
 class Player final : public Component {
 public:
+    /// The animator triggers of every figure.
+    static constexpr std::string_view Idle = "idle";
+    static constexpr std::string_view Run = "run";
+
     struct Setup {
         CharacterController& characterController;
         Animator& animator;

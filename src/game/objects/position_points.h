@@ -32,7 +32,14 @@ public:
 
 class HomeDriversPoints final : public PositionPoints {
 public:
-    using PositionPoints::PositionPoints;
+    HomeDriversPoints(std::vector<Engine::Transform*> points, const Rect& home)
+        : PositionPoints(std::move(points)), _home(home) {}
+
+    /// Whether a place lies within the home zone.
+    bool IsAtHome(Vec3 position) const { return _home.Contains({position.x, position.z}); }
+
+private:
+    Rect _home;
 };
 
 }  // namespace Game::Objects

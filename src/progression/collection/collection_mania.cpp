@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/collider.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/reactive/scheduler.h"
 #include "engine/scene/game_object.h"
@@ -49,6 +50,10 @@ void CollectionMania::Start() {
     _actionContainer.OnInvoke().Subscribe(*this, [this] { StartCollection(); });
     _gameController->OnMissionComplete().Subscribe(*this, [this] { _prefsService->Save(_id, _timeRepo); });
     UpdateState();
+}
+
+bool CollectionMania::IsReady() const {
+    return _actionContainer.Collider().Enabled();
 }
 
 void CollectionMania::UpdateState() {

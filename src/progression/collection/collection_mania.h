@@ -32,6 +32,8 @@ public:
 
     explicit CollectionMania(const Setup& setup);
 
+    /// Neither showering nor cooling down. Only known once the station has started.
+    bool IsReady() const;
     /// A shower has started.
     const Observable<>& OnActivate() const { return _onActivate; }
 

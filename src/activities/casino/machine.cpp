@@ -1,0 +1,100 @@
+#include "activities/casino/machine.h"
+
+#include "activities/casino/reel.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/feedback_player.h"
+#include "engine/ui/button.h"
+#include "foundation/extensions/array_extensions.h"
+#include "foundation/managers/i_balance_manager.h"
+#include "game/controllers/i_cars_controller.h"
+#include "hud/action_container.h"
+#include "hud/game_ui.h"
+#include "progression/collection/burst_animation.h"
+#include "progression/skills/i_skills_controller.h"
+
+namespace Game::Casino {
+namespace {
+
+constexpr std::size_t kDecidingReel = 2;
+constexpr Vec3 kPrizeCarRotation{0, 90, 0};
+
+}  // namespace
+
+Machine::Machine(Setup setup)
+    : _spinCollectionType(setup.spinCollectionType),
+      _spinPrice(setup.spinPrice),
+      _spinClickPlayer(setup.spinClickPlayer),
+      _carPoint(setup.carPoint),
+      _spinActionContainer(setup.spinActionContainer),
+      _symbols(std::move(setup.symbols)),
+      _reels(std::move(setup.reels)),
+      _payouts(std::move(setup.payouts)) {}
+
+void Machine::Inject(Container& container) {
+    container.Fill(_carsController, _balanceManager, _skillsController, _gameUI, _burstAnimations);
+}
+
+void Machine::Start() {
+    for (Reel* reel : _reels) reel->Init(*this, GetRandomSymbol());
+    _spinActionContainer.OnInvoke().Subscribe(*this, [this] { ShowControls(); });
+    _spinActionContainer.OnExit().Subscribe(*this, [this] { _gameUI->SpinButton().Object().SetActive(false); });
+    _spinActionContainer.Init(_spinPrice, _spinCollectionType);
+}
+
+void Machine::ShowControls() {
+    _gameUI->SpinButton().Object().SetActive(true);
+    for (Button* button : {&_gameUI->SpinButton(), &_gameUI->StopButton()}) {
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().Subscribe(*this, [this] { Spin(); });
+    }
+}
+
+void Machine::Spin() {
+    if (_spinClickPlayer) _spinClickPlayer->Play();
+    if (_isStopping) return;
+    if (_isSpinning) {
+        _isStopping = true;
+        for (Reel* reel : _reels) reel->Stop();
+        return;
+    }
+    if (!_balanceManager->Buy(_spinPrice, _spinCollectionType)) return;
+    _skillsController->UnlockSkills({Skills::SkillId::Playing});
+    _isSpinning = true;
+    _gameUI->StopButton().Object().SetActive(true);
+
+    const PayoutData& outcome = DrawOutcome();
+    for (std::size_t i = 0; i < _reels.size(); ++i) {
+        _reels[i]->Spin(_symbols[outcome.Indices[i]], [this, i, &outcome] {
+            if (i == kDecidingReel) OnComplete(outcome);
+        });
+    }
+}
+
+SymbolData Machine::GetRandomSymbol() {
+    return Extensions::ArrayExtensions::RandomElement(_symbols, Random());
+}
+
+const Machine::PayoutData& Machine::DrawOutcome() {
+    std::vector<const PayoutData*> tickets;
+    for (const PayoutData& payout : _payouts) tickets.insert(tickets.end(), payout.Weight, &payout);
+    Extensions::ArrayExtensions::Shuffle(tickets);
+    return *Extensions::ArrayExtensions::RandomElement(tickets, Random());
+}
+
+void Machine::OnComplete(const PayoutData& payout) {
+    _isSpinning = false;
+    _isStopping = false;
+    _gameUI->StopButton().Object().SetActive(false);
+    if (payout.CarIndex >= 0) {
+        _carsController->AddCar({.Index = payout.CarIndex,
+                                 .Actions = {Data::CarAction::Drive, Data::CarAction::Park},
+                                 .Position = _carPoint.Position(),
+                                 .Rotation = kPrizeCarRotation});
+    }
+    if (payout.Amount > 0) {
+        _balanceManager->AddBalanceByCollection(payout.Amount, payout.CollectionType);
+        Collection::PlayBurst(*_burstAnimations, payout.CollectionType, Transform().Position());
+    }
+}
+
+}  // namespace Game::Casino

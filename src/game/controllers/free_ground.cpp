@@ -1,0 +1,68 @@
+#include "game/controllers/free_ground.h"
+
+#include <algorithm>
+
+#include "activities/drivers/driver.h"
+#include "engine/physics/physics_world.h"
+#include "game/controllers/i_game_controller.h"
+#include "game/data/layers.h"
+#include "game/objects/position_points.h"
+
+namespace Game::Controllers {
+namespace {
+
+constexpr float kRingSpacing = 1.5f;
+constexpr int kRingCount = 40;
+constexpr int kSpotsPerRing = 16;
+/// Things are looked for at this height, clear of the ground and below the top of any fence.
+constexpr float kFeelerHeight = 0.5f;
+constexpr float kDriverRadius = 0.5f;
+
+Vec3 AtFeelerHeight(Vec3 position) {
+    return {position.x, kFeelerHeight, position.z};
+}
+
+}  // namespace
+
+void FreeGround::Inject(Container& container) {
+    container.Fill(_physics, _gameController);
+}
+
+Vec3 FreeGround::Near(Vec3 wanted, float yaw) const {
+    if (IsFree(wanted, yaw)) return wanted;
+    for (int ring = 1; ring <= kRingCount; ++ring) {
+        for (int spot = 0; spot < kSpotsPerRing; ++spot) {
+            const Vec3 direction = AngleAxis(360.0f * spot / kSpotsPerRing, kUp) * -kForward;
+            const Vec3 candidate = wanted + direction * (kRingSpacing * ring);
+            if (IsFree(candidate, yaw) && IsInReach(wanted, candidate)) return candidate;
+        }
+    }
+    return wanted;
+}
+
+Vec3 FreeGround::Among(Objects::PositionPoints& points) const {
+    // What was restored from a save stands on its point without having taken it.
+    while (const Transform* point = points.GetFreePoint()) {
+        if (IsFree(point->Position(), 0)) return point->Position();
+    }
+    return Near(points.Points().front()->Position());
+}
+
+bool FreeGround::IsFree(Vec3 position, float yaw) const {
+    const Quat rotation = AngleAxis(yaw, kUp);
+    const Volume room = Volume::Box(AtFeelerHeight(position), {_footprint.x, kFeelerHeight, _footprint.y}, rotation);
+    if (!_physics->IsFree(room, MaskOf(Layers::Default, Layers::Car))) return false;
+
+    // Drivers are not solid, so physics does not know of them.
+    return std::ranges::none_of(_gameController->Drivers().Items(), [&](const Drivers::Driver* driver) {
+        const Vec3 offset = glm::abs(glm::conjugate(rotation) * (driver->Transform().Position() - position));
+        return offset.x < _footprint.x / 2 + kDriverRadius && offset.z < _footprint.y / 2 + kDriverRadius;
+    });
+}
+
+bool FreeGround::IsInReach(Vec3 from, Vec3 to) const {
+    const Ray sight{AtFeelerHeight(from), Normalized(to - from)};
+    return !_physics->Raycast(sight, glm::distance(from, to), MaskOf(Layers::Default));
+}
+
+}  // namespace Game::Controllers

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "engine/reactive/command.h"
+#include "game/controllers/i_laps_controller.h"
+
+namespace Game::Controllers {
+
+class LapsController final : public ILapsController {
+public:
+    void Inject(Container& container);
+
+    const Observable<LapEarning>& OnCarEarned() const override { return _onCarEarned; }
+    void LapCompleted(Objects::Car& car) override;
+
+private:
+    IBalanceManager* _balanceManager = nullptr;
+    Command<LapEarning> _onCarEarned;
+};
+
+}  // namespace Game::Controllers

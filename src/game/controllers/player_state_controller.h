@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "game/controllers/i_player_state_controller.h"
+#include "game/controllers/stuck_car_watch.h"
+#include "game/data/virtual_cameras_data.h"
+
+namespace Game::Controllers {
+
+/// The on-foot and in-car state machine: the player's figure, the car's controls and buttons, and the camera.
+class PlayerStateController final : public IPlayerStateController, public IInitializable {
+public:
+    void Inject(Container& container);
+    void Initialize() override;
+
+    const Property<PlayerState>& State() const override { return _state; }
+    Objects::Car* CurrentCar() const override { return _currentCar; }
+    void SetCurrentCar(Objects::Car* car) override;
+    void EnterCar(Objects::Car* car, bool showExitCar) override;
+    void ExitCar() override;
+    void RemoveCurrentCar() override;
+
+private:
+    /// Leaves the car to the garage it stands in, if any, and answers where the player gets out.
+    static Vec3 LeaveCar(Objects::Car& car);
+
+    Objects::Player* _player = nullptr;
+    const Data::VirtualCamerasData* _virtualCamerasData = nullptr;
+    IGameController* _gameController = nullptr;
+    StuckCarWatch _stuckCarWatch;
+    Property<PlayerState> _state{PlayerState::Player};
+    Handle<Objects::Car> _currentCar;
+};
+
+}  // namespace Game::Controllers

@@ -1,0 +1,165 @@
+#include "game/controllers/town_archivist.h"
+
+#include <cmath>
+#include <utility>
+
+#include "activities/drivers/driver.h"
+#include "activities/drivers/driver_garage.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+#include "foundation/extensions/array_extensions.h"
+#include "foundation/extensions/string_extensions.h"
+#include "game/controllers/i_game_controller.h"
+#include "game/controllers/i_player_state_controller.h"
+#include "game/data/layers.h"
+#include "game/objects/car.h"
+#include "game/objects/find_by_name.h"
+#include "game/objects/player.h"
+
+namespace Game::Controllers {
+namespace {
+
+using Extensions::ArrayExtensions::FindIndex;
+
+/// Nothing is ever saved further above or below the ground than this.
+constexpr float kHighestPose = 10;
+
+std::string NameOrEmpty(const Component* component) {
+    return component ? component->Name() : "";
+}
+
+Drivers::DriverGarage* FindOwnedGarage(IGameController& game, const std::string& name, const std::string& tenant) {
+    if (name.empty()) return nullptr;
+    Drivers::DriverGarage* garage = Objects::FindByName(game.DriverGarages().Items(), name);
+    if (!garage) Log::Warning("{} was saved in \"{}\", which is not an owned garage", tenant, name);
+    return garage;
+}
+
+}  // namespace
+
+void TownArchivist::Inject(Container& container) {
+    _container = &container;
+    container.Fill(_scene, _physics, _player, _playerStateController, _cars, _drivers, _driverGarages);
+}
+
+void TownArchivist::RestorePossessions(Data::GameRepository& record, IGameController& game) {
+    for (Data::GarageData& entry : record.DriverGarages) Restore(entry, game);
+    for (Data::CarData& entry : record.Cars) Restore(entry, game);
+    if (record.CurrentCar >= 0 && std::cmp_less(record.CurrentCar, record.Cars.size())) {
+        _playerStateController->SetCurrentCar(record.Cars[record.CurrentCar].Car);
+        game.CurrentCar().Set(record.Cars[record.CurrentCar].Car);
+    } else if (record.CurrentCar != -1) {
+        Log::Warning("The saved current car {} is not one of the saved cars", record.CurrentCar);
+    }
+    for (Data::DriverData& entry : record.Drivers) Restore(entry, game);
+}
+
+void TownArchivist::Restore(Data::GarageData& entry, IGameController& game) {
+    Drivers::DriverGarage* garage = Objects::FindByName(*_driverGarages, entry.Name);
+    if (!garage || game.DriverGarages().Contains(garage)) {
+        Log::Warning("The saved garage \"{}\" can't be restored", entry.Name);
+        return;
+    }
+    entry.Garage = garage;
+    garage->SetTotalEarned(entry.Earning);
+    garage->SetInfoText();
+    game.DriverGarages().Add(garage);
+}
+
+void TownArchivist::Restore(Data::CarData& entry, IGameController& game) {
+    entry.Car = Rebuild(*_cars, entry);
+    if (!entry.Car) return;
+    entry.Car->SetOwned(true);
+    Drivers::DriverGarage* garage = FindOwnedGarage(game, entry.DriverGarage, entry.Name);
+    if (garage && garage->SetCar(*entry.Car)) entry.Car->DriverGarage().Set(garage);
+    game.Cars().Add(entry.Car);
+}
+
+void TownArchivist::Restore(Data::DriverData& entry, IGameController& game) {
+    entry.Driver = Rebuild(*_drivers, entry);
+    if (!entry.Driver) return;
+    if (auto* garage = FindOwnedGarage(game, entry.GarageName, entry.Name)) garage->SetDriver(*entry.Driver);
+    game.Drivers().Add(entry.Driver);
+}
+
+template <class T, class Entry>
+T* TownArchivist::Rebuild(const SceneList<T>& templates, const Entry& entry) {
+    if (entry.Index < 0 || std::cmp_greater_equal(entry.Index, templates.size()) || !IsInTown(entry.Position)) {
+        Log::Warning("The saved \"{}\" can't be restored from template {} at {}", entry.Name, entry.Index,
+                     entry.Position.ToString());
+        return nullptr;
+    }
+    const T& original = *templates[entry.Index];
+    // A car saved in mid-bounce, or a driver saved riding in one, belongs on the ground.
+    const Vec3 position(entry.Position.X, original.Transform().Position().y, entry.Position.Z);
+    T& copy = _scene->Instantiate(original, *_container, {.position = position, .rotation = FromEuler(entry.Rotation)});
+    copy.Object().SetName(entry.Name);
+    return &copy;
+}
+
+void TownArchivist::RestorePlayer(const Data::PlayerData& entry) {
+    if (IsInTown(entry.Position)) {
+        _player->Transform().SetPose(entry.Position, FromEuler(entry.Rotation));
+    } else {
+        Log::Warning("The player was saved outside the town, at {}", entry.Position.ToString());
+    }
+    _player->IsInHome().Set(entry.IsInHome);
+    // Entering raises the player's own flag, which must stay down if the car is gone.
+    if (entry.IsInCar) _playerStateController->EnterCar(nullptr, false);
+}
+
+bool TownArchivist::IsInTown(Vec3 position) const {
+    const Ray down{{position.x, kHighestPose, position.z}, -kUp};
+    return std::abs(position.y) < kHighestPose && _physics->Raycast(down, 2 * kHighestPose, MaskOf(Layers::Driveable));
+}
+
+Data::PlayerData TownArchivist::DescribePlayer() const {
+    return {.IsInHome = _player->IsInHome().Value(),
+            .IsInCar = _player->IsInCar().Value(),
+            .Position = _player->Transform().Position(),
+            .Rotation = _player->Transform().EulerAngles()};
+}
+
+Data::CarData TownArchivist::Describe(Objects::Car& car) const {
+    const auto isTemplate = [&](const Objects::Car* original) {
+        return Extensions::StringExtensions::IsSameCarName(original->Name(), car.Name());
+    };
+    Data::CarData entry{.Index = FindIndex(*_cars, isTemplate), .Name = car.Name(), .Car = &car};
+    Refresh(entry);
+    return entry;
+}
+
+void TownArchivist::Refresh(Data::CarData& entry) const {
+    Objects::Car& car = *entry.Car;
+    const Drivers::DriverGarage* garage = car.DriverGarage().Value();
+    // A car that merely stands in a full garage must not take the slot after a restart.
+    if (garage && garage->Car() && garage->Car() != &car) garage = nullptr;
+    entry.DriverGarage = NameOrEmpty(garage);
+    entry.IsInHome = car.IsInHome().Value();
+    entry.Position = car.Transform().Position();
+    entry.Rotation = car.Transform().EulerAngles();
+}
+
+Data::DriverData TownArchivist::Describe(Drivers::Driver& driver) const {
+    const auto isTemplate = [&](const Drivers::Driver* original) {
+        return driver.Name().find(original->Name()) != std::string::npos;
+    };
+    Data::DriverData entry{.Index = FindIndex(*_drivers, isTemplate), .Name = driver.Name(), .Driver = &driver};
+    Refresh(entry);
+    return entry;
+}
+
+void TownArchivist::Refresh(Data::DriverData& entry) const {
+    const Drivers::Driver& driver = *entry.Driver;
+    entry.GarageName = NameOrEmpty(driver.AssignedGarage());
+    entry.IsWithPlayer = _player->PickedDriver().Value() == &driver;
+    entry.Position = driver.Transform().Position();
+    entry.Rotation = driver.Transform().EulerAngles();
+}
+
+Data::GarageData TownArchivist::Describe(Drivers::DriverGarage& garage) {
+    return {garage.Name(), garage.IsDriving().Value(), garage.TotalEarned(), &garage};
+}
+
+}  // namespace Game::Controllers

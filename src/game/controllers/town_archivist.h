@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/di/container.h"
+#include "game/data/game_repository.h"
+
+namespace Engine {
+class PhysicsWorld;
+}
+
+namespace Game::Controllers {
+
+/// Translates between the town and its record: it rebuilds what the entries describe, and describes what the player
+/// owns. When any of that happens is GameController's business.
+class TownArchivist {
+public:
+    void Inject(Container& container);
+
+    /// Rebuilds the garages, cars and drivers, links their entries and adds them to `game`. An entry that can't be
+    /// restored is logged and left in the record, unlinked.
+    void RestorePossessions(Data::GameRepository& record, IGameController& game);
+    void RestorePlayer(const Data::PlayerData& entry);
+
+    Data::PlayerData DescribePlayer() const;
+    Data::CarData Describe(Objects::Car& car) const;
+    Data::DriverData Describe(Drivers::Driver& driver) const;
+    static Data::GarageData Describe(Drivers::DriverGarage& garage);
+    /// Bring a linked entry up to date. It keeps its template, whatever it is called.
+    void Refresh(Data::CarData& entry) const;
+    void Refresh(Data::DriverData& entry) const;
+
+private:
+    void Restore(Data::GarageData& entry, IGameController& game);
+    void Restore(Data::CarData& entry, IGameController& game);
+    void Restore(Data::DriverData& entry, IGameController& game);
+    template <class T, class Entry>
+    T* Rebuild(const SceneList<T>& templates, const Entry& entry);
+    bool IsInTown(Vec3 position) const;
+
+    Container* _container = nullptr;
+    Scene* _scene = nullptr;
+    PhysicsWorld* _physics = nullptr;
+    Objects::Player* _player = nullptr;
+    IPlayerStateController* _playerStateController = nullptr;
+    const SceneList<Objects::Car>* _cars = nullptr;
+    const SceneList<Drivers::Driver>* _drivers = nullptr;
+    const SceneList<Drivers::DriverGarage>* _driverGarages = nullptr;
+};
+
+}  // namespace Game::Controllers
