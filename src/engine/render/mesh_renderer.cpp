@@ -10,13 +10,25 @@ namespace Engine {
 
 void MeshRenderer::SetMesh(SharedMesh mesh) {
     _setup.mesh = std::move(mesh);
+    _makeMesh = nullptr;
+    _promisedBounds = {};
     _boundsAreStale = true;
+}
+
+void MeshRenderer::SetMeshOnDemand(const Bounds& bounds, std::function<SharedMesh()> make) {
+    SetMesh(nullptr);
+    _makeMesh = std::move(make);
+    _promisedBounds = bounds;
+}
+
+void MeshRenderer::DemandMesh() {
+    if (_makeMesh) SetMesh(_makeMesh());
 }
 
 const Bounds& MeshRenderer::WorldBounds() const {
     if (_boundsAreStale) {
-        const bool hasShape = _setup.mesh && !_setup.mesh->bounds.IsEmpty();
-        _worldBounds = hasShape ? _setup.mesh->bounds.Transformed(Transform().Matrix()) : Bounds{};
+        const Bounds& local = _setup.mesh ? _setup.mesh->bounds : _promisedBounds;
+        _worldBounds = local.IsEmpty() ? Bounds{} : local.Transformed(Transform().Matrix());
         _boundsAreStale = false;
     }
     return _worldBounds;

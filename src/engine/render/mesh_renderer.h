@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/mesh.h"
@@ -33,6 +34,10 @@ public:
 
     const Setup& Settings() const { return _setup; }
     void SetMesh(SharedMesh mesh);
+    /// For a large mesh that may never be looked at: `make` runs when a camera first needs what lies within `bounds`.
+    void SetMeshOnDemand(const Bounds& bounds, std::function<SharedMesh()> make);
+    /// Makes the mesh now, if it is still waiting for a demand.
+    void DemandMesh();
     void SetTint(Color tint) { _setup.tint = tint; }
 
     /// Empty without a mesh.
@@ -49,6 +54,8 @@ private:
     void OnDisable() override;
 
     Setup _setup;
+    std::function<SharedMesh()> _makeMesh;
+    Bounds _promisedBounds;
     mutable Mat4 _hoverMatrix{1};
     mutable Bounds _worldBounds;
     mutable bool _boundsAreStale = true;

@@ -1,6 +1,5 @@
 #include "town/scenery/ground_painter.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -107,17 +106,13 @@ private:
         const int count = static_cast<int>(expected + _random.Range(0.0f, 1.0f));
         for (int i = 0; i < count; ++i) {
             const Vec3 at{_random.Range(area.min.x, area.max.x), 0, _random.Range(area.min.y, area.max.y)};
-            _meshes.Add(*AnyOf(_surface.sprinkles), Compose(at, kNoRotation));
+            _meshes.Add(AnyOf(_surface.sprinkles), Compose(at, kNoRotation));
         }
     }
 
     void Fill(const Area& area, float y, Color color) {
         if (area.IsEmpty()) return;
-        const std::array<Vec3, 4> corners{{{area.min.x, y, area.min.y},
-                                           {area.min.x, y, area.max.y},
-                                           {area.max.x, y, area.max.y},
-                                           {area.max.x, y, area.min.y}}};
-        _meshes.GroundAt((corners[0] + corners[2]) / 2.0f).Face(corners, color);
+        _meshes.AddFloor({{area.min.x, y, area.min.y}, {area.max.x, y, area.max.y}}, color);
     }
 
     const Surface& _surface;

@@ -40,7 +40,7 @@ void Plan::PlaceLine(std::span<const Model* const> panels, Vec3 from, Vec3 to) {
 void Plan::BuildOn(GameObject& object) const {
     ChunkedMeshes meshes;
     PaintGround(patches, meshes);
-    for (const Prop& prop : props) meshes.Add(*prop.model->mesh, prop.transform);
+    for (const Prop& prop : props) meshes.Add(prop.model->mesh, prop.transform);
     meshes.MoveTo(object);
     for (const Bounds& solid : solids) {
         object.Add<BoxCollider>(BoxCollider::Setup{.size = solid.Size(), .center = solid.Center()});

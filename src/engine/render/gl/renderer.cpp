@@ -104,10 +104,10 @@ void Renderer::DrawCamera(const Frame& frame, const Camera& camera, const Surfac
 std::optional<ShadowView> Renderer::GatherMeshes(RenderWorld& world, const Camera& camera) {
     const Frustum view(camera.ViewProjection());
     const Vec3 eye = camera.Transform().Position();
-    std::vector<const MeshRenderer*> candidates;
+    std::vector<MeshRenderer*> candidates;
     Bounds shown;
     _instances.clear();
-    world.meshes.ForEach([&](const MeshRenderer& renderer) {
+    world.meshes.ForEach([&](MeshRenderer& renderer) {
         if (!IsOnLayersOf(camera, renderer) || renderer.Settings().tint.a <= 0) return;
         const Bounds& bounds = renderer.WorldBounds();
         candidates.push_back(&renderer);
@@ -128,7 +128,11 @@ std::optional<ShadowView> Renderer::GatherMeshes(RenderWorld& world, const Camer
                                    sunView.Touches(candidates[i]->WorldBounds());
         }
     }
-    std::erase_if(_instances, [](const MeshInstance& instance) { return !instance.isSeen && !instance.castsShadow; });
+    const auto isUnused = [](const MeshInstance& instance) { return !instance.isSeen && !instance.castsShadow; };
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (!isUnused(_instances[i])) candidates[i]->DemandMesh();
+    }
+    std::erase_if(_instances, isUnused);
     return shadows;
 }
 
