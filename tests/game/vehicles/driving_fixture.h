@@ -31,7 +31,8 @@ protected:
         canvas.Add<Canvas>();
         GameObject& stick = canvas.AddChild("Joystick");
         RectTransform::Of(stick);
-        auto& ring = stick.AddChild("Ring").Add<RectTransform>(RectTransform::Setup{.sizeDelta = Vec2(2 * kStickRadius)});
+        auto& ring =
+            stick.AddChild("Ring").Add<RectTransform>(RectTransform::Setup{.sizeDelta = Vec2(2 * kStickRadius)});
         auto& knob = RectTransform::Of(ring.Object().AddChild("Knob"));
         services.BindInstance<Joystick>(stick.Add<FixedJoystick>(Joystick::Setup{ring, knob}));
     }
