@@ -1,6 +1,8 @@
 #include "app/application.h"
 
+#include "app/game_installer.h"
 #include "app/global_di_installer.h"
+#include "foundation/audio/i_audio_manager.h"
 #include "foundation/extensions/array_extensions.h"
 #include "town/screens/popup_templates.h"
 #include "town/sounds/audio_resources.h"
@@ -13,10 +15,14 @@ Application::Application(const Options& options)
                 {.saveFolder = options.saveFolder, .headless = options.headless, .clockShift = options.clockShift}) {
     // The seed is inverted so that shuffles don't mirror the engine's own draws.
     Extensions::ArrayExtensions::ShuffleGenerator() = Random(~options.runtime.seed);
-    StartProjectServices();
-
-    _runtime.Scene().Launch(_sceneContainer);
-    _sceneContainer.Initialize();
+    try {
+        StartProjectServices();
+        StartTown();
+    } catch (...) {
+        // No destructor runs for an object that was never finished.
+        _runtime.Scene().Clear();
+        throw;
+    }
 }
 
 Application::~Application() {
@@ -43,6 +49,21 @@ void Application::StartProjectServices() {
 
     Common::DI::GlobalDIInstaller(Shop::ShopConfig::Load(assets)).InstallBindings(_projectContainer);
     _projectContainer.Initialize();
+}
+
+void Application::StartTown() {
+    Container& services = _sceneContainer;
+    const Assets& assets = services.Resolve<Assets>();
+    const Town::Workshop workshop{.scene = _runtime.Scene(),
+                                  .assets = assets,
+                                  .theme = services.Resolve<Town::Theme>(),
+                                  .sounds = services.Resolve<Town::SoundBank>(),
+                                  .audio = services.Resolve<Audio::IAudioManager>(),
+                                  .models = services.BindValue(Town::ModelLibrary(assets)),
+                                  .layout = services.BindValue(Town::Layout(assets))};
+    GameInstaller(Town::BuildTown(workshop)).InstallBindings(services);
+    _runtime.Scene().Launch(services);
+    services.Initialize();
 }
 
 }  // namespace App

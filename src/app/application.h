@@ -24,6 +24,7 @@ public:
 
 private:
     void StartProjectServices();
+    void StartTown();
 
     Engine::Runtime _runtime;
     Platform _platform;

@@ -23,6 +23,10 @@ Joystick::Joystick(const Setup& setup)
       snapY(setup.snapY),
       handle(setup.handle) {}
 
+Vec2 Joystick::RadiusInPixels() const {
+    return background.Size() / 2.0f * canvas->ScaleFactor();
+}
+
 bool Joystick::IsPushed() const {
     using Extensions::NumberExtensions::Approximately;
     return !Approximately(Horizontal(), 0) || !Approximately(Vertical(), 0);
@@ -43,7 +47,7 @@ void Joystick::OnDrag(const Pointer& pointer) {
     const Vec3 ring = background.Transform().Position();
     const Vec2 position = cam ? cam->WorldToScreen(ring) : ring;
     const Vec2 radius = background.Size() / 2.0f;
-    input = (pointer.position - position) / (radius * canvas->ScaleFactor());
+    input = (pointer.position - position) / RadiusInPixels();
     if (axisOptions == ::AxisOptions::Horizontal) input.y = 0;
     if (axisOptions == ::AxisOptions::Vertical) input.x = 0;
 

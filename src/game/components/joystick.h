@@ -38,6 +38,8 @@ public:
     float Vertical() const { return snapY ? SnapFloat(input.y, ::AxisOptions::Vertical) : input.y; }
     Engine::Vec2 Direction() const { return {Horizontal(), Vertical()}; }
 
+    /// How far the finger must be from the middle of the ring for a full push.
+    Engine::Vec2 RadiusInPixels() const;
     /// Whether either axis is off zero.
     bool IsPushed() const;
     /// Raised when the finger lifts, once the axes read zero again.

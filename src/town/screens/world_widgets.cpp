@@ -21,10 +21,11 @@ constexpr float kUnitsPerMetre = 100;
 constexpr float kPadUnits = 300;
 /// Above the paving and its markings.
 constexpr float kPadLift = 0.09f;
+constexpr float kPaintLift = 0.06f;
+constexpr float kPaintUnits = 200;
 constexpr float kPadZoneHeight = 2;
 /// The zone is narrower than the pad, so that brushing past a corner starts nothing.
 constexpr float kPadZoneShare = 0.8f;
-constexpr float kCameraPitch = 55;
 constexpr float kBobSeconds = 0.7f;
 constexpr float kBobHeight = 30;
 
@@ -98,6 +99,7 @@ ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const Ob
     GameObject& object = parent.AddChild(look.name + "Billboard", look.offset);
     const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false);
     object.Add<Billboard>();
+    object.SetActive(false);
 
     const Spot spot = At::Center(kObjectButtonSize, look.shift + Vec2(0, kObjectButtonSize.y / 2));
     const ChunkyButton button =
@@ -117,6 +119,13 @@ Label& BuildWorldLabel(GameObject& parent, const Theme& theme, const WorldLabelL
     sign.Object().Transform().SetLocalScale(Vec3(1 / kUnitsPerMetre));
     if (look.plate) sign.Plate("Plate", At::Fill(), *look.plate);
     return sign.Text(look.text, At::Inset(Sizes::kGap, 0, Sizes::kGap, 0), {.size = size.y * 2 / 3, .ink = Ink::Light});
+}
+
+void BuildGroundText(GameObject& parent, const Theme& theme, std::string text, Color color, float width) {
+    const Pane paint = AddWorldCanvas(parent.AddChild("Paint", {0, kPaintLift, 0}), theme, Vec2(kPaintUnits), true);
+    paint.Object().Transform().SetEulerAngles({90, 0, 0});
+    paint.Object().Transform().SetLocalScale(Vec3(width / kPaintUnits));
+    paint.Text(std::move(text), At::Fill(kPaintUnits / 10), {.size = kPaintUnits * 0.6f}).SetColor(color);
 }
 
 }  // namespace Town

@@ -12,6 +12,11 @@ namespace Town {
 
 // The widgets that stand in the town. Each is a new child of `parent`, and lengths are in metres.
 
+/// How far the cameras look down, and so how far a sign leans back to face them.
+inline constexpr float kCameraPitch = 55;
+/// Clear of a person's head and of a car's roof.
+inline constexpr Vec3 kOverHead{0, 2.5f, 0};
+
 struct PadLook {
     std::string name = "Pad";
     Vec3 position = kZero;
@@ -35,14 +40,15 @@ struct ObjectButtonLook {
     /// Green when left out.
     std::optional<Color> color = {};
     /// The point of the parent that it stands on.
-    Vec3 offset{0, 2.5f, 0};
+    Vec3 offset = kOverHead;
     /// Moves it across the screen, in canvas units, to make room for another button over the same point.
     Vec2 shift{0};
 };
 
 inline constexpr Vec2 kObjectButtonSize{320, 130};
 
-/// A button that faces the camera and is as large as a thumb at any distance. Its hint arrow starts hidden.
+/// A button that faces the camera and is as large as a thumb at any distance. It starts hidden, and so does its
+/// hint arrow.
 Game::UI::ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const ObjectButtonLook& look);
 
 struct WorldLabelLook {
@@ -57,5 +63,8 @@ struct WorldLabelLook {
 /// A sign that leans back to face the cameras, for a parent that never turns. It costs nothing from frame to frame.
 /// The parent of the label's object is the whole sign.
 Label& BuildWorldLabel(GameObject& parent, const Theme& theme, const WorldLabelLook& look);
+
+/// Paints a word on the ground, `width` wide at most, to be read from the south whichever way `parent` is turned.
+void BuildGroundText(GameObject& parent, const Theme& theme, std::string text, Color color, float width);
 
 }  // namespace Town

@@ -1,0 +1,77 @@
+#include "town/missions/introduction.h"
+
+#include "activities/missions/mission1.h"
+#include "activities/missions/mission6.h"
+#include "activities/missions/mission_go_to_collection_mania.h"
+#include "activities/missions/mission_go_to_racing.h"
+#include "activities/missions/mission_take_npc_to_destination.h"
+#include "activities/racing/racing_hall.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/feedback_player.h"
+#include "game/objects/car_mall.h"
+#include "game/objects/house.h"
+#include "game/objects/parking.h"
+#include "town/missions/mission_object.h"
+#include "town/places/confetti.h"
+#include "town/templates/ground_marks.h"
+
+namespace Town {
+namespace {
+
+using namespace Game::Missions;
+
+constexpr float kOpeningSeconds = 1.5f;
+constexpr float kHouseWarmingSeconds = 1.5f;
+
+/// Every level of the house is greeted, so the confetti belongs to the house and not to the mission.
+void CelebrateBuilding(const Workshop& workshop, Game::Objects::House& house) {
+    ParticleSystem& confetti = BuildConfetti(house.Object(), workshop.theme, kUp * 4.0f);
+    house.OnBought().Subscribe(house, [&confetti, fanfare = workshop.Sound("build")] {
+        confetti.Play();
+        fanfare();
+    });
+}
+
+Mission& BuildFirstCarAndHouse(const Workshop& workshop, const DataNode& mission, const IntroductionPlaces& places) {
+    GameObject& object = CreateMissionObject(workshop, mission);
+    const Vec3 firstBay = places.mall.carMall.Parkings().front()->Transform().Position();
+    const std::vector<FeedbackPlayer::Cue> pause;
+    CelebrateBuilding(workshop, places.home.house);
+    return object.Add<Mission1>(
+        Mission1::Setup{.mission = ReadMissionSetup(mission),
+                        .startPlayer = object.Add<FeedbackPlayer>(kOpeningSeconds, pause),
+                        .carBuyingContainer = places.mall.firstStand,
+                        .points = BuildRoute(object, workshop, firstBay, places.home.entrance),
+                        .house = places.home.house,
+                        .houseBoughtPlayer = object.Add<FeedbackPlayer>(kHouseWarmingSeconds, pause),
+                        .carMall = places.mall.carMall});
+}
+
+Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const IntroductionPlaces& places) {
+    GameObject& object = CreateMissionObject(workshop, mission);
+    const Vec3 school = places.school.bay.Transform().Position();
+    return object.Add<Mission6>(
+        Mission6::Setup{.mission = ReadMissionSetup(mission),
+                        .homeDestinationPoints = BuildRoute(object, workshop, school, places.home.entrance),
+                        .parking = places.school.bay,
+                        .driverGarage = *places.home.garages.front(),
+                        .school = places.school.school});
+}
+
+}  // namespace
+
+Game::SceneList<Mission> BuildIntroduction(const Workshop& workshop, const IntroductionPlaces& places) {
+    const DataNode file = workshop.assets.Load("introduction.json");
+    const DataNode race = file["firstRace"];
+    const DataNode station = file["station"];
+    return {&BuildFirstCarAndHouse(workshop, file["firstCarAndHouse"], places),
+            &places.taxis.BuildFare(file["firstFare"]),
+            &CreateMissionObject(workshop, race)
+                 .Add<MissionGoToRacing>(ReadMissionSetup(race), places.racingHall.Parking(), places.racingHall),
+            &places.taxis.BuildFare(file["secondFare"]),
+            &CreateMissionObject(workshop, station)
+                 .Add<MissionGoToCollectionMania>(ReadMissionSetup(station), places.station),
+            &BuildHiring(workshop, file["hiring"], places)};
+}
+
+}  // namespace Town

@@ -1,0 +1,35 @@
+#include "town/missions/mission_object.h"
+
+#include "town/missions/briefing.h"
+#include "town/templates/ground_marks.h"
+
+namespace Town {
+namespace {
+
+constexpr float kBriefingPauseSeconds = 0.3f;
+
+int ReadSeconds(const DataNode& mission, std::string_view key) {
+    const std::optional<DataNode> seconds = mission.Find(key);
+    return seconds ? seconds->AsPositiveInt() : 0;
+}
+
+}  // namespace
+
+Game::Missions::Mission::Setup ReadMissionSetup(const DataNode& mission) {
+    return {.delay = ReadSeconds(mission, "delay"),
+            .completeDelay = ReadSeconds(mission, "completeDelay"),
+            .rewardAmount = ReadAmount(mission["reward"]),
+            .rewardType = ReadCurrency(mission["currency"])};
+}
+
+GameObject& CreateMissionObject(const Workshop& workshop, const DataNode& mission) {
+    GameObject& object = workshop.scene.Create(mission["name"].AsText());
+    object.SetActive(false);
+    if (const auto briefing = mission.Find("briefing")) {
+        object.Add<Briefing>(briefing->AsText(), ReadSeconds(mission, "delay") + kBriefingPauseSeconds);
+    }
+    if (const auto hints = mission.Find("hints")) BuildHints(object, workshop, *hints);
+    return object;
+}
+
+}  // namespace Town

@@ -1,0 +1,77 @@
+#include "town/missions/taxi_service.h"
+
+#include "activities/missions/mission_take_npc_to_destination.h"
+#include "engine/tween/feedback_player.h"
+#include "game/objects/npc.h"
+#include "game/objects/parking.h"
+#include "town/missions/mission_object.h"
+#include "town/missions/passenger.h"
+#include "town/models/model_objects.h"
+#include "town/templates/ground_marks.h"
+
+namespace Town {
+namespace {
+
+using Fare = Game::Missions::MissionTakeNpcToDestination;
+
+/// A moment to see that the passenger is in, or out, before the fare goes on.
+constexpr float kPauseSeconds = 0.4f;
+constexpr float kChangeSeconds = Passenger::kRunSeconds + Passenger::kHopSeconds;
+
+FeedbackPlayer& BuildSequence(GameObject& fare, std::vector<FeedbackPlayer::Cue> cues) {
+    return fare.Add<FeedbackPlayer>(kChangeSeconds + kPauseSeconds, std::move(cues));
+}
+
+}  // namespace
+
+TaxiService::TaxiService(const Workshop& workshop) : _workshop(workshop), _file(workshop.assets.Load("taxi.json")) {
+    for (const DataNode& stop : _file["stops"].Items()) {
+        _bays[stop.AsText()] = &BuildBay(workshop.CreateAtSite(stop.AsText() + " Stop", stop), workshop, _file["bay"]);
+    }
+}
+
+Fare& TaxiService::BuildFare(const DataNode& fare) const {
+    Game::Objects::Parking& pickup = BayAt(fare["from"]);
+    Game::Objects::Parking& dropOff = BayAt(fare["to"]);
+    if (&pickup == &dropOff) fare["to"].Fail("must differ from the pick-up");
+    const Vec3 from = pickup.Transform().Position();
+    const Vec3 to = dropOff.Transform().Position();
+    const Vec3 kerb = ReadGround(_file["passengerFromBay"]);
+
+    GameObject& object = CreateMissionObject(_workshop, fare);
+    GameObject& figure = object.AddChild("Passenger");
+    figure.Add<Game::Objects::Npc>();
+    auto& passenger =
+        figure.Add<Passenger>(BuildFigure(figure, _workshop.models, _workshop.ReadModel(fare["passenger"])),
+                              Passenger::Stop{from + kerb, from}, Passenger::Stop{to + kerb, to});
+    const auto door = _workshop.Sound("door");
+    FeedbackPlayer& getIn = BuildSequence(object, {{0, [&passenger] { passenger.GetIn(); }}, {kChangeSeconds, door}});
+    FeedbackPlayer& getOut = BuildSequence(object, {{0, [&passenger] { passenger.GetOut(); }}, {0, door}});
+
+    return object.Add<Fare>(Fare::Setup{
+        .mission = ReadMissionSetup(fare),
+        .pickup = {.parking = pickup, .player = &getIn},
+        .dropOff = {.parking = dropOff, .route = &BuildRoute(object, _workshop, from, to), .player = &getOut}});
+}
+
+Game::SceneList<Fare> TaxiService::BuildFares() const {
+    Game::SceneList<Fare> fares;
+    for (const DataNode& fare : _file["fares"].Items()) fares.push_back(&BuildFare(fare));
+    return fares;
+}
+
+void TaxiService::BuildRankFare() const {
+    const DataNode rank = _file["rank"];
+    Fare& fare = BuildFare(rank["fare"]);
+    // A bay plays its mission without activating it.
+    fare.Object().SetActive(true);
+    BayAt(rank["stop"]).SetMissionTakeNpcToDestination(&fare);
+}
+
+Game::Objects::Parking& TaxiService::BayAt(const DataNode& stop) const {
+    const auto bay = _bays.find(stop.AsText());
+    if (bay == _bays.end()) stop.Fail("must be one of the taxi stops");
+    return *bay->second;
+}
+
+}  // namespace Town

@@ -1,0 +1,44 @@
+#include "town/places/cameras.h"
+
+#include "engine/render/camera_brain.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/camera.h"
+#include "game/data/layers.h"
+
+namespace Town {
+namespace {
+
+using Game::Data::VirtualCamerasData;
+
+VirtualCamera* BuildViewpoint(Scene& scene, std::string name, const DataNode& view, Transform* follow, int priority) {
+    return &scene.Create(std::move(name))
+                .Add<VirtualCamera>(VirtualCamera::Setup{.follow = follow,
+                                                         .offset = view["aim"].AsVec3(),
+                                                         .pitch = view["pitch"].AsFloat(),
+                                                         .distance = view["distance"].AsFloat(),
+                                                         .priority = priority,
+                                                         .smoothingSeconds = view["smoothing"].AsFloat(),
+                                                         .lookAheadSeconds = view["lookAhead"].AsFloat()});
+}
+
+}  // namespace
+
+Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transform& player) {
+    Scene& scene = workshop.scene;
+    GameObject& rig = scene.Create("MainCamera");
+    const Camera::Setup lens{.fieldOfView = cameras["fieldOfView"].AsFloat(),
+                             .nearPlane = 4,
+                             .farPlane = 200,
+                             .layers = ~MaskOf(Game::Layers::ShowCar, Game::Layers::ShowDriver),
+                             .background = workshop.models.Palette().Read(cameras["background"]),
+                             .isMain = true};
+    return {.main = rig.Add<Camera>(lens),
+            .ui = rig.AddChild("UICamera")
+                      .Add<Camera>(Camera::Setup{.fieldOfView = lens.fieldOfView, .layers = 0, .isOverlay = true}),
+            .brain = rig.Add<CameraBrain>(cameras["blendSeconds"].AsFloat()),
+            .virtualCameras = {
+                BuildViewpoint(scene, "PlayerCamera", cameras["walking"], &player, VirtualCamerasData::kPlayerPriority),
+                BuildViewpoint(scene, "CarCamera", cameras["driving"], nullptr, VirtualCamerasData::kParkedPriority)}};
+}
+
+}  // namespace Town

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/data/virtual_cameras_data.h"
+#include "town/workshop.h"
+
+namespace Town {
+
+struct Cameras {
+    Camera& main;
+    /// Draws nothing, but shares the main camera's pose for the HUD to take bearings from.
+    Camera& ui;
+    CameraBrain& brain;
+    Game::Data::VirtualCamerasData virtualCameras;
+};
+
+Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transform& player);
+
+}  // namespace Town

@@ -1,0 +1,112 @@
+#include "town/places/garage.h"
+
+#include "activities/drivers/driver_garage.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/components/disable_until_intro_completed.h"
+#include "game/data/layers.h"
+#include "game/data/tags.h"
+#include "game/objects/find_by_name.h"
+#include "hud/action_container.h"
+#include "town/models/model_objects.h"
+#include "town/screens/world_widgets.h"
+#include "town/templates/car_rig.h"
+#include "town/templates/circuit.h"
+#include "town/templates/markers.h"
+
+namespace Town {
+namespace {
+
+using Game::Drivers::DriverGarage;
+
+// Measured from the middle of the garage model.
+constexpr Vec2 kInside{5.8f, 7};
+constexpr Vec3 kGate{0, 0, -4};
+constexpr Vec3 kLock{0, 2, -0.4f};
+constexpr Vec3 kPlayerExit{-2, 0, -1};
+constexpr Vec3 kDriverPoint{2.1f, 0, -2.6f};
+constexpr Vec3 kPads{5.5f, 0, -7.5f};
+// Measured from the pads.
+constexpr Vec3 kLapSign{0, 2.4f, 4.4f};
+constexpr Vec3 kDisplayCar{-0.45f, 0.05f, 2.9f};
+constexpr Vec3 kDisplayDriver{0.95f, 0.05f, 2.6f};
+
+constexpr float kDisplayCarScale = 0.4f;
+constexpr float kDisplayDriverScale = 0.6f;
+constexpr Vec2 kLapLine{2 * kStreetHalfWidth, 2};
+
+GameObject& BuildLock(GameObject& garage, const Workshop& workshop) {
+    GameObject& lock = garage.AddChild("Lock", kGate);
+    Show(lock, workshop.models, "garage_gate");
+    GameObject& icon = lock.AddChild("LockIcon", kLock);
+    icon.Transform().SetEulerAngles({kCameraPitch, 0, 0});
+    icon.Add<SpriteRenderer>(SpriteRenderer::Setup{.sprite = workshop.theme.Icon("lock"), .size = Vec2(1.6f)});
+    return lock;
+}
+
+Transform& BuildDisplay(GameObject& pads, std::string name, Vec3 position, float scale) {
+    Transform& display = pads.AddChild(std::move(name), position).Transform();
+    display.SetLocalScale(Vec3(scale));
+    display.SetLocalEulerAngles({0, 180, 0});
+    return display;
+}
+
+DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const DataNode& garages, int price,
+                          bool gated) {
+    const Theme& theme = workshop.theme;
+    Show(garage, workshop.models, "garage", Solidity::Solid);
+    Collider& inside = AddZone(garage.AddChild("Inside"), Game::Layers::Zone, kInside, Game::Tags::DriverGarage);
+    inside.SetTrigger(false);
+
+    GameObject& pads = garage.AddChild("Pads", kPads);
+    GameObject& sale = pads.AddChild("Sale");
+    if (gated) sale.Add<Game::Components::DisableUntilIntroCompleted>();
+    auto& info = BuildPad(pads, theme, {.name = "InfoPad", .caption = "Drive", .icon = "race"});
+    info.SetActive(false);
+
+    const Vec3 carHeight = kUp * (kCarRideHeight * kDisplayCarScale);
+    return garage.Add<DriverGarage>(DriverGarage::Setup{
+        .buyDestinationArrow = BuildDestinationArrow(pads, workshop.models),
+        .parkingDestinationArrow = BuildDestinationArrow(garage, workshop.models, kGate / 2.0f),
+        .playerExitPoint = garage.AddChild("PlayerExitPoint", kPlayerExit).Transform(),
+        .price = price,
+        .collider = inside,
+        .carPoint = garage.AddChild("CarPoint").Transform(),
+        .driverPoint = garage.AddChild("DriverPoint", kDriverPoint).Transform(),
+        .infoCarTransform = BuildDisplay(pads, "DisplayCar", kDisplayCar + carHeight, kDisplayCarScale),
+        .infoDriverTransform = BuildDisplay(pads, "DisplayDriver", kDisplayDriver, kDisplayDriverScale),
+        .buyContainer =
+            BuildPad(sale, theme, {.name = "BuyPad", .caption = garages["caption"].AsText(), .icon = "garage"}),
+        .infoContainer = info,
+        .lapLabel = BuildWorldLabel(info.Object(), theme,
+                                    {.offset = kLapSign, .size = {3.8f, 0.9f}, .plate = theme.Colors().glass}),
+        .lockIcon = BuildLock(garage, workshop)});
+}
+
+}  // namespace
+
+Game::SceneList<DriverGarage> BuildGarages(GameObject& row, const Workshop& workshop, const DataNode& garages) {
+    Game::SceneList<DriverGarage> built;
+    for (const DataNode& garage : garages["list"].Items()) {
+        const std::string name = garage["name"].AsText();
+        if (Game::Objects::FindByName(built, name)) garage["name"].Fail("must differ from every other garage's");
+        built.push_back(&BuildGarage(row.AddChild(name, ReadGround(garage["at"])), workshop, garages,
+                                     garage["price"].AsPositiveInt(), !built.empty()));
+    }
+    if (built.empty()) garages["list"].Fail("must not be empty");
+    return built;
+}
+
+Game::SceneList<Quenra::WaypointCircuit> BuildLapCircuits(const Workshop& workshop, const DataNode& laps) {
+    GameObject& root = workshop.scene.Create("Circuits");
+    AddZone(root.AddChild("LapLine", ReadGround(laps["line"])), Game::Layers::LapLine, kLapLine,
+            Game::Tags::LapTrigger);
+    Game::SceneList<Quenra::WaypointCircuit> circuits;
+    for (const auto& [name, corners] : laps["circuits"].Fields()) {
+        circuits.push_back(&BuildCircuit(root, name, ReadCircuit(corners), laps["lane"].AsFloat()));
+    }
+    if (circuits.empty()) laps["circuits"].Fail("must not be empty");
+    return circuits;
+}
+
+}  // namespace Town

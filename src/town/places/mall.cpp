@@ -1,0 +1,74 @@
+#include "town/places/mall.h"
+
+#include <fmt/core.h>
+
+#include "engine/physics/collider.h"
+#include "game/components/disable_component_until_intro_completed.h"
+#include "game/data/layers.h"
+#include "game/data/tags.h"
+#include "game/objects/car_buying_container.h"
+#include "game/objects/car_mall.h"
+#include "hud/action_container.h"
+#include "town/models/model_objects.h"
+#include "town/screens/world_widgets.h"
+#include "town/templates/ground_marks.h"
+#include "town/templates/markers.h"
+
+namespace Town {
+namespace {
+
+using Game::Objects::CarBuyingContainer;
+
+constexpr float kStandHeight = 0.3f;
+/// Turned to show the player a front and a side.
+constexpr Vec3 kDisplayAngles{0, 145, 0};
+constexpr float kKilometresPerHour = 3.6f;
+
+CarBuyingContainer& BuildStand(GameObject& stand, const Workshop& workshop, const DataNode& mall, CarDesign design) {
+    const Vec3 display = ReadGround(mall["displayFromPad"]);
+    GameObject& turntable = stand.AddChild("Turntable", display + kUp * kStandHeight);
+    Show(turntable, workshop.models, "car_stand", Solidity::Solid).Transform().SetLocalPosition(-kUp * kStandHeight);
+    design.forShow = true;
+    workshop.scene.Build(CarTemplate(workshop, design), &turntable).Transform().SetLocalEulerAngles(kDisplayAngles);
+
+    const float topSpeed = design.tuning.handling.MaxSpeed * kKilometresPerHour;
+    BuildWorldLabel(stand, workshop.theme,
+                    {.text = fmt::format("{:.0f} km/h", topSpeed),
+                     .offset = display + mall["speedSign"].AsVec3(),
+                     .size = {3.2f, 0.9f},
+                     .plate = workshop.theme.Colors().glass});
+    auto& pad = BuildPad(stand, workshop.theme, {.caption = design.name, .icon = "key"});
+    return stand.Add<CarBuyingContainer>(BuildDestinationArrow(stand, workshop.models), pad);
+}
+
+void BuildSellZone(GameObject& site, const Workshop& workshop, const DataNode& sell) {
+    GameObject& zone = site.AddChild("SellZone", ReadGround(sell["at"]));
+    PaintBay(zone, workshop, sell["size"].AsVec2(), "orange", sell["text"].AsText());
+    AddZone(zone, Game::Layers::Zone, sell["zone"].AsVec2(), Game::Tags::SellTrigger);
+}
+
+}  // namespace
+
+Mall BuildCarMall(const Workshop& workshop, const DataNode& mall, const std::vector<CarDesign>& designs) {
+    GameObject& site = workshop.CreateAtSite("CarMall", mall["site"]);
+    const std::vector<Vec3> pads = ReadGroundList(mall["pads"]);
+    if (pads.size() < designs.size()) mall["pads"].Fail("must have a place for each car");
+
+    std::vector<CarBuyingContainer*> stands;
+    for (const CarDesign& design : designs) {
+        GameObject& stand = site.AddChild(design.name + " Stand", pads[stands.size()]);
+        stands.push_back(&BuildStand(stand, workshop, mall, design));
+        // A dearer car would leave nothing for the house.
+        if (stands.size() == 1) continue;
+        stand.Add<Game::Components::DisableComponentUntilIntroCompleted>(
+            &stand.GetInChildren<Game::UI::ActionContainer>()->Collider());
+    }
+
+    std::vector<Game::Objects::Parking*> bays;
+    for (const DataNode& bay : mall["bays"].Items()) bays.push_back(&BuildBay(site, workshop, bay));
+    if (bays.empty()) mall["bays"].Fail("must not be empty");
+    BuildSellZone(site, workshop, mall["sell"]);
+    return {site.Add<Game::Objects::CarMall>(std::move(bays)), *stands.front()};
+}
+
+}  // namespace Town

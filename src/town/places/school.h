@@ -1,0 +1,15 @@
+#pragma once
+
+#include "town/workshop.h"
+
+namespace Town {
+
+struct DrivingSchool {
+    Game::Drivers::School& school;
+    Game::Objects::Parking& bay;
+};
+
+/// A hiring desk for each driver. Only the first is open during the introduction.
+DrivingSchool BuildSchool(const Workshop& workshop, const DataNode& school, const std::vector<Template>& drivers);
+
+}  // namespace Town

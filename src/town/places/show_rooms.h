@@ -1,0 +1,15 @@
+#pragma once
+
+#include "town/workshop.h"
+
+namespace Town {
+
+struct ShowRooms {
+    Game::Objects::CarShowRoom& cars;
+    Game::Objects::DriverShowRoom& drivers;
+};
+
+/// The two stages of show_rooms.json, each with its camera and its screen. `hud` is hidden while either is open.
+ShowRooms BuildShowRooms(const Workshop& workshop, Canvas& hud);
+
+}  // namespace Town

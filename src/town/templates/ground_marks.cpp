@@ -1,0 +1,94 @@
+#include "town/templates/ground_marks.h"
+
+#include <cmath>
+
+#include "engine/render/mesh_renderer.h"
+#include "game/data/layers.h"
+#include "game/objects/destination_point.h"
+#include "game/objects/destination_points.h"
+#include "game/objects/parking.h"
+#include "hud/info_trigger.h"
+#include "town/models/mesh_builder.h"
+#include "town/screens/world_widgets.h"
+#include "town/templates/markers.h"
+
+namespace Town {
+namespace {
+
+constexpr float kPaintHeight = 0.05f;
+constexpr float kLineWidth = 0.25f;
+/// A bay's zone is smaller than its lines, so that a car is well inside when it counts as parked.
+constexpr float kBayZoneMargin = 1;
+
+constexpr float kChevronHeight = 0.08f;
+constexpr float kChevronSpacing = 8;
+/// As wide as a whole junction, so that a corner can't be missed by cutting it.
+constexpr Vec2 kCornerZone{2 * kStreetHalfWidth + 2};
+constexpr Vec2 kGoalZone{4};
+
+void AddPaint(GameObject& object, MeshBuilder& paint) {
+    object.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = paint.Build(), .castsShadows = false});
+}
+
+void PaintChevrons(GameObject& leg, ModelLibrary& models, Vec3 from, Vec3 to) {
+    const int count = static_cast<int>(std::round(glm::distance(from, to) / kChevronSpacing));
+    if (count == 0) return;
+    MeshBuilder paint;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 position = Lerp(from, to, (i + 0.5f) / count) + kUp * kChevronHeight;
+        paint.At(Compose(position, LookRotation(to - from))).Append(*models.Mesh("route_chevron"));
+    }
+    AddPaint(leg, paint);
+}
+
+}  // namespace
+
+void PaintBay(GameObject& object, const Workshop& workshop, Vec2 size, std::string_view color, std::string text) {
+    const Color lineColor = workshop.models.Palette()[color];
+    MeshBuilder paint;
+    for (const float side : {-0.5f, 0.5f}) {
+        paint.At({side * size.x, kPaintHeight, 0}).Flat(RectangleOutline({kLineWidth, size.y + kLineWidth}), lineColor);
+        paint.At({0, kPaintHeight, side * size.y}).Flat(RectangleOutline({size.x, kLineWidth}), lineColor);
+    }
+    AddPaint(object.AddChild("Lines"), paint);
+    BuildGroundText(object, workshop.theme, std::move(text), lineColor, std::min(size.x, size.y));
+}
+
+Game::Objects::Parking& BuildBay(GameObject& parent, const Workshop& workshop, const DataNode& bay) {
+    GameObject& object = parent.AddChild("Bay", ReadGround(bay["at"]));
+    object.Transform().SetEulerAngles({0, bay["heading"].AsFloat(), 0});
+    const Vec2 size = bay["size"].AsVec2();
+    PaintBay(object, workshop, size, "blue", "P");
+    auto& parking = object.Add<Game::Objects::Parking>(BuildDestinationArrow(object, workshop.models));
+    AddZone(object, Game::Layers::Zone, size - 2 * kBayZoneMargin);
+    return parking;
+}
+
+Game::Objects::DestinationPoints& BuildRoute(GameObject& parent, const Workshop& workshop, Vec3 from, Vec3 to) {
+    GameObject& route = parent.AddChild("Route");
+    route.SetActive(false);
+    std::vector<Vec3> stops = workshop.layout.Route(from, to);
+    stops.push_back(to);
+
+    std::vector<Game::Objects::DestinationPoint*> points;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        PaintChevrons(route.AddChild("Chevrons"), workshop.models, stops[i - 1], stops[i]);
+        // The place where the route leaves the road is in sight of the goal, so it needs no marker of its own.
+        if (i + 2 == stops.size()) continue;
+        GameObject& point = route.AddChild("Point", stops[i]);
+        points.push_back(&point.Add<Game::Objects::DestinationPoint>(BuildDestinationArrow(point, workshop.models)));
+        AddZone(point, Game::Layers::Zone, i + 1 == stops.size() ? kGoalZone : kCornerZone);
+    }
+    return route.Add<Game::Objects::DestinationPoints>(std::move(points));
+}
+
+void BuildHints(GameObject& parent, const Workshop& workshop, const DataNode& hints) {
+    for (const DataNode& hint : hints.Items()) {
+        GameObject& zone = parent.AddChild("Hint");
+        zone.Transform().SetPosition(workshop.ReadPlace(hint));
+        AddZone(zone, Game::Layers::Zone, hint["size"].AsVec2());
+        zone.Add<Game::Triggers::InfoTrigger>(hint["text"].AsText());
+    }
+}
+
+}  // namespace Town

@@ -1,0 +1,81 @@
+#include "town/templates/people.h"
+
+#include <algorithm>
+
+#include "activities/drivers/driver.h"
+#include "engine/physics/character_controller.h"
+#include "game/data/layers.h"
+#include "game/data/tags.h"
+#include "game/objects/player.h"
+#include "hud/object_button.h"
+#include "town/models/model_objects.h"
+#include "town/screens/world_widgets.h"
+#include "town/templates/markers.h"
+
+namespace Town {
+namespace {
+
+using Game::Drivers::Driver;
+
+constexpr Vec2 kDriverZone{2.6f, 2.6f};
+/// A follower's buttons hang below their feet, clear of those over the car that they may stand beside.
+constexpr Vec2 kAssignShift{0, -210};
+constexpr Vec2 kWaitHereShift{0, -370};
+
+void CheckName(const DataNode& name, const std::vector<Template>& earlier) {
+    const std::string text = name.AsText();
+    const auto clashes = [&](const Template& other) {
+        return text.find(other.name) != std::string::npos || other.name.find(text) != std::string::npos;
+    };
+    if (std::ranges::any_of(earlier, clashes)) name.Fail("must neither contain another driver's nor be part of one");
+}
+
+Recipe DriverRecipe(const Workshop& workshop, const DataNode& driver, const DataNode& texts) {
+    const std::string model = workshop.ReadModel(driver["model"]);
+    return [workshop, driver, texts, model, icon = PortraitOf(workshop.models, model)](GameObject& root) {
+        const Theme& theme = workshop.theme;
+        root.SetLayer(Game::Layers::Default);
+        AddZone(root.AddChild("Zone"), Game::Layers::WalkZone, kDriverZone, Game::Tags::DriverTrigger);
+        root.Add<Driver>(Driver::Setup{
+            .earningType = ReadCurrency(driver["earningIcon"]),
+            .earning = ReadAmount(driver["earning"]),
+            .collectionType = ReadCurrency(driver["currency"]),
+            .price = ReadAmount(driver["price"]),
+            .waitHereButton = BuildObjectButton(
+                root, theme,
+                {"WaitHere", texts["waitHere"].AsText(), "house", theme.Colors().blue, kZero, kWaitHereShift}),
+            .assignButton = BuildObjectButton(
+                root, theme,
+                {"Assign", texts["assign"].AsText(), "garage", theme.Colors().purple, kZero, kAssignShift}),
+            .takeButton = BuildObjectButton(
+                root, theme, {"TakeDriver", texts["take"].AsText(), "walk", theme.Colors().teal, kZero, kAssignShift}),
+            .icon = icon,
+            .animator = BuildFigure(root, workshop.models, model)});
+    };
+}
+
+}  // namespace
+
+std::vector<Template> ReadDriverTemplates(const Workshop& workshop) {
+    const DataNode file = workshop.assets.Load("drivers.json");
+    std::vector<Template> templates;
+    for (const DataNode& driver : file["drivers"].Items()) {
+        CheckName(driver["name"], templates);
+        templates.push_back({driver["name"].AsText(), DriverRecipe(workshop, driver, file["buttons"])});
+    }
+    return templates;
+}
+
+Game::Objects::Player& BuildPlayer(const Workshop& workshop, const DataNode& player) {
+    GameObject& root = workshop.scene.Create("Player");
+    root.Transform().SetPose(workshop.ReadPlace(player), AngleAxis(player["heading"].AsFloat(), kUp));
+    Animator& animator = BuildFigure(root, workshop.models, workshop.ReadModel(player["model"]));
+    root.SetLayer(Game::Layers::Player);
+    root.SetTag(Game::Tags::Player);
+    auto& controller = root.Add<CharacterController>(CharacterController::Setup{});
+    controller.SetEnabled(false);
+    return root.Add<Game::Objects::Player>(
+        Game::Objects::Player::Setup{controller, animator, player["speed"].AsFloat()});
+}
+
+}  // namespace Town

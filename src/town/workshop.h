@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/assets.h"
+#include "engine/scene/scene.h"
+#include "game/forward.h"
+#include "town/models/model_library.h"
+#include "town/scenery/layout.h"
+#include "town/sounds/sound_bank.h"
+#include "town/ui/theme.h"
+
+namespace Town {
+
+using Game::Collection::ReadCurrency;
+
+/// All that the town's builders work with. It is only references, to things that outlive the scene, so recipes and
+/// feedback cues keep a copy.
+struct Workshop {
+    Engine::Scene& scene;
+    const Engine::Assets& assets;
+    const Town::Theme& theme;
+    const SoundBank& sounds;
+    Game::IAudioManager& audio;
+    ModelLibrary& models;
+    const Town::Layout& layout;
+
+    /// A new top-level object at the centre of the site that `site` names.
+    GameObject& CreateAtSite(std::string name, const DataNode& site) const;
+    /// A point of the town, written in designer data as {"site": name, "at": [x, z]}.
+    Vec3 ReadPlace(const DataNode& place) const;
+    /// A field that names a model.
+    std::string ReadModel(const DataNode& name) const;
+    /// For a feedback cue.
+    std::function<void()> Sound(std::string_view name, float volume = 1) const;
+};
+
+/// A point on the ground, written as [x, z].
+Vec3 ReadGround(const DataNode& point);
+std::vector<Vec3> ReadGroundList(const DataNode& points);
+/// The start and the corners of a closed circuit.
+std::vector<Vec3> ReadCircuit(const DataNode& points);
+/// An amount of money or the like, which can't be negative.
+std::int64_t ReadAmount(const DataNode& amount);
+
+}  // namespace Town

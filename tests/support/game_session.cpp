@@ -1,0 +1,208 @@
+#include "support/game_session.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/preference_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/managers/i_balance_manager.h"
+#include "foundation/services/i_prefs_service.h"
+#include "game/components/joystick.h"
+#include "game/controllers/game_controller.h"
+#include "game/controllers/i_player_state_controller.h"
+#include "game/objects/car.h"
+#include "game/objects/player.h"
+#include "town/scenery/layout.h"
+
+using namespace Engine;
+
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+constexpr int kStickFinger = 0;
+constexpr int kTapFinger = 1;
+constexpr float kPadsAnswerAfterSeconds = 2.2f;
+constexpr float kButtonPatienceSeconds = 1.5f;
+constexpr int kDragFrames = 10;
+
+struct Balances {
+    std::int64_t money, diamonds, coins;
+
+    template <class Fields>
+    void Describe(Fields& field) {
+        field("Money", money);
+        field("Diamonds", diamonds);
+        field("Coins", coins);
+    }
+};
+
+struct StoreFile {
+    std::string game, balances;
+
+    template <class Fields>
+    void Describe(Fields& field) {
+        field(GameSession::kGameKey, game);
+        field(GameSession::kBalancesKey, balances);
+    }
+};
+
+}  // namespace
+
+SavedGame SavedGame::AfterIntro() {
+    SavedGame save;
+    save.record.MissionIndex = Game::Controllers::GameController::kIntroMissionCount;
+    return save;
+}
+
+SavedGame& SavedGame::WithCar(int index, std::string name, Vec3 position, float heading) {
+    record.CurrentCar = static_cast<int>(record.Cars.size());
+    record.Cars.push_back({.Index = index, .Name = std::move(name), .Position = position, .Rotation = kUp * heading});
+    return *this;
+}
+
+SavedGame& SavedGame::SittingInCar() {
+    record.Player = {.IsInCar = true, .Position = record.Cars.at(record.CurrentCar).Position};
+    return *this;
+}
+
+SavedGame& SavedGame::StandingAt(Vec3 position) {
+    record.Player = {.Position = position};
+    return *this;
+}
+
+GameSession::GameSession() {
+    options.saveFolder = saveFolder.Path();
+    options.headless = true;
+}
+
+void GameSession::Start() {
+    Load();
+    StepSeconds(kPadsAnswerAfterSeconds);
+}
+
+void GameSession::Start(const SavedGame& save) {
+    WriteSave(save);
+    Start();
+}
+
+void GameSession::Load() {
+    _stickCentre.reset();
+    _app = std::make_unique<App::Application>(options);
+}
+
+void GameSession::WriteSave(const SavedGame& save) const {
+    using Services::RecordWriter;
+    const Balances balances{save.money, save.diamonds, save.coins};
+    saveFolder.Write("prefs.json", RecordWriter::ToJson(
+                                       StoreFile{RecordWriter::ToJson(save.record), RecordWriter::ToJson(balances)}));
+}
+
+void GameSession::Close() {
+    _app->Close();
+    Kill();
+}
+
+void GameSession::Kill() {
+    Get<PreferenceStore>().Flush();
+    // The calendar goes on where this run left it.
+    options.clockShift += Get<FrameTime>().Now(Clock::Real);
+    _app.reset();
+}
+
+void GameSession::Restart() {
+    Close();
+    Start();
+}
+
+Game::Data::GameRepository GameSession::StoredRecord() const {
+    return Get<Game::IPrefsService>().Load<Game::Data::GameRepository>(kGameKey);
+}
+
+std::int64_t GameSession::Balance(Game::CollectionType currency) const {
+    return Get<Game::IBalanceManager>().GetBalance(currency)->Value();
+}
+
+Vec3 GameSession::Position() const {
+    const auto& state = Get<Game::Controllers::IPlayerStateController>();
+    return (state.IsInCar() ? state.CurrentCar()->Transform() : Get<Game::Objects::Player>().Transform()).Position();
+}
+
+Vec3 GameSession::Site(std::string_view name) const {
+    return Get<Town::Layout>().Site(name);
+}
+
+void GameSession::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) _app->Runtime().Frame(frameSeconds);
+}
+
+void GameSession::StepSeconds(float seconds) {
+    StepFrames(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
+
+bool GameSession::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (long frames = std::lround(seconds / frameSeconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        StepFrames(1);
+    }
+    return true;
+}
+
+std::optional<ReachableButton> GameSession::FindButton(std::string_view name) const {
+    for (ReachableButton& button : Get<CanvasSystem>().ReachableButtons()) {
+        if (button.name == name) return std::move(button);
+    }
+    return std::nullopt;
+}
+
+bool GameSession::Shows(std::string_view text) const {
+    const auto contains = [text](const std::string& label) { return label.find(text) != std::string::npos; };
+    return std::ranges::any_of(Get<CanvasSystem>().VisibleLabels(), contains);
+}
+
+bool GameSession::Tap(std::string_view name) {
+    std::optional<ReachableButton> button;
+    const auto isAtRest = [&] {
+        const std::optional<ReachableButton> before = std::exchange(button, FindButton(name));
+        return before && button && glm::distance(before->position, button->position) < 2;
+    };
+    StepUntil(isAtRest, kButtonPatienceSeconds);
+    if (button) TapAt(button->position);
+    return button.has_value();
+}
+
+void GameSession::TapAt(Vec2 pixel) {
+    Touch(Kind::Down, kTapFinger, pixel);
+    Touch(Kind::Up, kTapFinger, pixel);
+    StepFrames(2);
+}
+
+void GameSession::Drag(Vec2 from, Vec2 to) {
+    Touch(Kind::Down, kTapFinger, from);
+    for (int frame = 0; frame <= kDragFrames; ++frame) {
+        Touch(Kind::Move, kTapFinger, Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+        StepFrames(1);
+    }
+    // Held still before lifting, so that a list does not fly on.
+    StepFrames(kDragFrames);
+    Touch(Kind::Up, kTapFinger, to);
+    StepFrames(1);
+}
+
+void GameSession::PushStick(Vec2 direction) {
+    if (!_stickCentre) {
+        // Low and to one side, where no button of the town or the HUD lies.
+        _stickCentre = Get<Screen>().Size() * Vec2(0.18f, 0.27f);
+        Touch(Kind::Down, kStickFinger, *_stickCentre);
+    }
+    Touch(Kind::Move, kStickFinger, *_stickCentre + direction * Get<Joystick>().RadiusInPixels());
+}
+
+void GameSession::ReleaseStick() {
+    if (_stickCentre) Touch(Kind::Up, kStickFinger, *std::exchange(_stickCentre, std::nullopt));
+}
+
+void GameSession::Touch(Kind kind, int finger, Vec2 pixel) {
+    _app->Runtime().Input().Push({kind, finger, pixel});
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/application.h"
+#include "engine/ui/canvas_system.h"
+#include "game/data/game_repository.h"
+#include "support/temp_folder.h"
+
+/// What a save folder holds before the game starts on it.
+struct SavedGame {
+    /// Past the introduction, standing at the mall, and owning nothing.
+    static SavedGame AfterIntro();
+
+    /// Adds an owned car of that template, and makes it the current one.
+    SavedGame& WithCar(int index, std::string name, Engine::Vec3 position, float heading = 0);
+    SavedGame& SittingInCar();
+    SavedGame& StandingAt(Engine::Vec3 position);
+
+    Game::Data::GameRepository record;
+    std::int64_t money = 32500, diamonds = 0, coins = 0;
+};
+
+/// The real game without a window, on a save folder of its own: stepped frame by frame, and touched like a phone.
+class GameSession {
+public:
+    static constexpr const char* kGameKey = "YauxxvxcdhzOwdEFqmx";
+    static constexpr const char* kBalancesKey = "askjdbaidbasidknsamdkals";
+
+    GameSession();
+
+    /// Starts on whatever the folder holds, and waits until pads answer.
+    void Start();
+    void Start(const SavedGame& save);
+    /// Starts without running a single frame.
+    void Load();
+    /// Replaces the folder's save. The game must not be running.
+    void WriteSave(const SavedGame& save) const;
+    void Close();
+    /// Ends the game with none of its closing work, once what it has stored has reached the disk.
+    void Kill();
+    void Restart();
+
+    App::Application& App() const { return *_app; }
+    Engine::Scene& Scene() const { return _app->Runtime().Scene(); }
+    /// Anything that the town's container can resolve.
+    template <class T>
+    T& Get() const {
+        return _app->Services().Resolve<T>();
+    }
+    /// The game record as it is stored now.
+    Game::Data::GameRepository StoredRecord() const;
+    std::int64_t Balance(Game::CollectionType currency = Game::CollectionType::Cash) const;
+    /// Of the player, or of the car that they drive.
+    Engine::Vec3 Position() const;
+    /// The centre of a lot of the town's layout.
+    Engine::Vec3 Site(std::string_view name) const;
+
+    void StepFrames(int frames);
+    void StepSeconds(float seconds);
+    /// Steps until `condition` holds. False if it still doesn't after `seconds`.
+    bool StepUntil(const std::function<bool()>& condition, float seconds);
+
+    /// The first button of that name that a tap would reach.
+    std::optional<Engine::ReachableButton> FindButton(std::string_view name) const;
+    /// Whether a label on the screen contains `text`.
+    bool Shows(std::string_view text) const;
+    /// Waits a moment for a button of that name to appear and come to rest, then taps it. False if none does.
+    bool Tap(std::string_view name);
+    /// Pixels count from the bottom left.
+    void TapAt(Engine::Vec2 pixel);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to);
+    /// Holds the joystick, with x to the east and y to the north; a length of 1 is a full push. Runs no frame.
+    void PushStick(Engine::Vec2 direction);
+    void ReleaseStick();
+
+    TempFolder saveFolder;
+    /// For the next start.
+    App::Options options;
+    float frameSeconds = 1.0f / 60;
+
+private:
+    void Touch(Engine::PointerEvent::Kind kind, int finger, Engine::Vec2 pixel);
+
+    std::unique_ptr<App::Application> _app;
+    std::optional<Engine::Vec2> _stickCentre;
+};
