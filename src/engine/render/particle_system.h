@@ -21,10 +21,10 @@ public:
 
     struct Setup {
         Look look = Look::Puff;
-        /// For Look::Sprite.
-        Engine::Sprite sprite;
         /// Each particle picks one.
         std::vector<Color> colors{kWhite};
+        /// For Look::Sprite.
+        Engine::Sprite sprite;
         /// Thrown at once by Play.
         int burst = 0;
         /// Thrown each second between Play and Stop.

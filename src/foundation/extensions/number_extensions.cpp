@@ -16,7 +16,7 @@ constexpr std::size_t kFloatDigits = 7;
 constexpr std::size_t kDoubleDigits = 15;
 
 std::string Grouped(std::string digits) {
-    for (std::size_t end = digits.size(); end > kGroupSize; end -= kGroupSize) digits.insert(end - kGroupSize, ",");
+    for (std::size_t end = digits.size(); end > kGroupSize; end -= kGroupSize) digits.insert(end - kGroupSize, 1, ',');
     return digits;
 }
 
