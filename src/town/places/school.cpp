@@ -4,6 +4,7 @@
 #include "activities/drivers/driver_hire.h"
 #include "activities/drivers/school.h"
 #include "game/components/disable_until_intro_completed.h"
+#include "hud/action_container.h"
 #include "town/models/model_objects.h"
 #include "town/screens/world_widgets.h"
 #include "town/templates/ground_marks.h"
@@ -26,10 +27,13 @@ DriverHire& BuildDesk(GameObject& desk, const Workshop& workshop, Vec3 podium, c
     GameObject& offer = desk.AddChild("Offer");
     if (gated) offer.Add<Game::Components::DisableUntilIntroCompleted>();
     const Theme& theme = workshop.theme;
+    auto& model = *display.Get<Game::Drivers::Driver>();
+    auto& pad = BuildPad(offer, theme, {.caption = driver.name});
+    pad.Init(model.Icon(), model.Price(), model.CollectionType());
     return desk.Add<DriverHire>(DriverHire::Setup{
         .destinationArrow = BuildDestinationArrow(offer, workshop.models),
-        .driver = *display.Get<Game::Drivers::Driver>(),
-        .actionContainer = BuildPad(offer, theme, {.caption = driver.name, .icon = "driver"}),
+        .driver = model,
+        .actionContainer = pad,
         .earningText = BuildWorldLabel(
             desk, theme, {.offset = podium + kEarningSign, .size = {3.6f, 0.9f}, .plate = theme.Colors().glass})});
 }

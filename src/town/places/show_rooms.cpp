@@ -20,6 +20,10 @@ using Game::Objects::ShowRoom;
 
 /// Well away from the town, so that a display copy never stands in any of its zones.
 constexpr Vec3 kBackstage{1000, 0, 0};
+/// Behind what is on display, so that no flake flies at the camera.
+constexpr Vec3 kConfettiCannon{0, 0.5f, 3};
+/// As wide as an upright screen, so that on a wide one the words move aside and leave the middle to the display.
+constexpr Vec2 kColumn{Canvas::kShorterSide, 200};
 constexpr Vec2 kChoiceSize{620, 140};
 constexpr float kChoicesFromBottom = 70;
 
@@ -60,11 +64,11 @@ public:
         GameObject& container = stage.AddChild("Container");
         container.Transform().SetLocalEulerAngles({0, _room["heading"].AsFloat(), 0});
 
-        _screen.safe.Text(_room["headline"].AsText(), At::TopStrip(70, Sizes::kTopBarHeight),
-                          {.size = Sizes::kHeadingText, .ink = Ink::Light});
-        Label& title =
-            _screen.safe.Text("", At::TopStrip(120, Sizes::kTopBarHeight + 60), {.size = 104, .ink = Ink::Light});
-        return {BuildCamera(stage), container.Transform(), BuildConfetti(stage, _workshop.theme, kUp), title};
+        const Pane heading = _screen.safe.Group("Heading", At::TopLeft(kColumn, {0, Sizes::kTopBarHeight}));
+        heading.Text(_room["headline"].AsText(), At::TopStrip(70), {.size = Sizes::kHeadingText, .ink = Ink::Light});
+        Label& title = heading.Text("", At::TopStrip(120, 60), {.size = 104, .ink = Ink::Light});
+        return {BuildCamera(stage), container.Transform(), BuildConfetti(stage, _workshop.theme, kConfettiCannon),
+                title};
     }
 
     Button& Choice(const std::string& name) const {
@@ -78,7 +82,8 @@ private:
     Pane BuildChoiceRow() const {
         // Catches every touch, so that a drag turns the camera and leaves the joystick alone.
         _screen.whole.Object().Add<Image>(Image::Setup{.color = kClear, .raycastTarget = true});
-        const Pane choices = _screen.safe.Stack("Choices", At::Bottom(kChoiceSize));
+        const Pane choices =
+            _screen.safe.Group("Footer", At::BottomRight(kColumn)).Stack("Choices", At::Bottom(kChoiceSize));
         // Standing on its bottom edge, the stack grows upwards.
         choices.Rectangle().SetPivot({0.5f, 0});
         choices.Rectangle().SetAnchoredPosition({0, kChoicesFromBottom});

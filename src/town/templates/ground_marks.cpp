@@ -15,6 +15,7 @@
 namespace Town {
 namespace {
 
+constexpr float kFloorHeight = 0.035f;
 constexpr float kPaintHeight = 0.05f;
 constexpr float kLineWidth = 0.25f;
 /// A bay's zone is smaller than its lines, so that a car is well inside when it counts as parked.
@@ -44,8 +45,9 @@ void PaintChevrons(GameObject& leg, ModelLibrary& models, Vec3 from, Vec3 to) {
 }  // namespace
 
 void PaintBay(GameObject& object, const Workshop& workshop, Vec2 size, std::string_view color, std::string text) {
-    const Color lineColor = workshop.models.Palette()[color];
+    const Color lineColor = workshop.models.Palette()["white"];
     MeshBuilder paint;
+    paint.At({0, kFloorHeight, 0}).Flat(RectangleOutline(size), workshop.models.Palette()[color]);
     for (const float side : {-0.5f, 0.5f}) {
         paint.At({side * size.x, kPaintHeight, 0}).Flat(RectangleOutline({kLineWidth, size.y + kLineWidth}), lineColor);
         paint.At({0, kPaintHeight, side * size.y}).Flat(RectangleOutline({size.x, kLineWidth}), lineColor);
@@ -58,7 +60,7 @@ Game::Objects::Parking& BuildBay(GameObject& parent, const Workshop& workshop, c
     GameObject& object = parent.AddChild("Bay", ReadGround(bay["at"]));
     object.Transform().SetEulerAngles({0, bay["heading"].AsFloat(), 0});
     const Vec2 size = bay["size"].AsVec2();
-    PaintBay(object, workshop, size, "blue", "P");
+    PaintBay(object, workshop, size, "bay", "P");
     auto& parking = object.Add<Game::Objects::Parking>(BuildDestinationArrow(object, workshop.models));
     AddZone(object, Game::Layers::Zone, size - 2 * kBayZoneMargin);
     return parking;

@@ -6,7 +6,7 @@
 
 namespace Town {
 
-/// The outline of a rectangle around the middle of `object`, with a word or a letter inside.
+/// A rectangle of a palette colour around the middle of `object`, with a word or a letter inside.
 void PaintBay(GameObject& object, const Workshop& workshop, Vec2 size, std::string_view color, std::string text);
 
 /// A parking bay under `parent`, written as {"at": [x, z], "size": [width, length], "heading": degrees}.

@@ -7,7 +7,7 @@
 namespace Town {
 namespace {
 
-constexpr float kArrowHeight = 2.4f;
+constexpr float kArrowHeight = 1.7f;
 /// The arrow's face is flat, so it leans back towards the cameras.
 constexpr float kArrowLean = 35;
 constexpr MeshRenderer::Hover kArrowHover{.spinDegreesPerSecond = 0, .bobMetres = 0.35f, .bobSeconds = 0.9f};
