@@ -10,6 +10,7 @@
 namespace Town {
 namespace {
 
+constexpr float kWallHeight = 8;
 constexpr float kLidHeight = 30;
 constexpr float kLidThickness = 1;
 
@@ -42,9 +43,17 @@ void Plan::BuildOn(GameObject& object) const {
     PaintGround(patches, meshes);
     for (const Prop& prop : props) meshes.Add(prop.model->mesh, prop.transform);
     meshes.MoveTo(object);
-    for (const Bounds& solid : solids) {
-        object.Add<BoxCollider>(BoxCollider::Setup{.size = solid.Size(), .center = solid.Center()});
-    }
+    for (const Bounds& solid : solids) AddSolid(object, solid);
+}
+
+void AddSolid(GameObject& object, const Bounds& box) {
+    object.Add<BoxCollider>(BoxCollider::Setup{.size = box.Size(), .center = box.Center()});
+}
+
+Bounds WallOn(Bounds area) {
+    area.min.y = -kWallHeight;
+    area.max.y = kWallHeight;
+    return area;
 }
 
 Bounds LidOver(Bounds area) {

@@ -9,8 +9,6 @@
 namespace Town {
 namespace {
 
-/// Too high for a car to bounce onto.
-constexpr float kWallHeight = 4;
 /// How far a scattered thing strays from the middle of its square, in squares, and how much its size varies.
 constexpr float kScatterStray = 0.3f;
 constexpr float kScatterSizeSpread = 0.18f;
@@ -31,11 +29,6 @@ Plan SolidPlan(const Bounds& solid) {
     Plan plan;
     plan.solids.push_back(solid);
     return plan;
-}
-
-Bounds WallOn(Bounds area) {
-    area.max.y = kWallHeight;
-    return area;
 }
 
 }  // namespace

@@ -3,14 +3,12 @@
 #include <array>
 
 #include "engine/core/error.h"
-#include "engine/physics/box_collider.h"
 #include "town/scenery/plan.h"
 
 namespace Town {
 namespace {
 
 constexpr float kWallThickness = 1.4f;
-constexpr float kWallHeight = 4;
 /// Farther than a stuck car is ever moved.
 constexpr float kLidWidth = 8;
 /// How much of each side a corner's barrier cuts off: a lot on the outside, so that a car which runs wide slides round.
@@ -21,6 +19,12 @@ constexpr float kWordBeforeFinish = 7;
 
 Vec3 RightOf(Vec3 heading) {
     return glm::cross(kUp, heading);
+}
+
+/// The ground on one `side` of a stretch of the z axis that is centred on the origin.
+Bounds Strip(float side, float width, float length) {
+    const Vec3 centre = kRight * (side * width / 2), reach{width / 2, 0, length / 2};
+    return {centre - reach, centre + reach};
 }
 
 struct Corner {
@@ -103,12 +107,9 @@ private:
         const float length = glm::distance(from, to);
         GameObject& wall = _course.AddChild("Barrier", (from + to) / 2.0f);
         wall.Transform().SetLocalRotation(LookRotation(heading));
-        wall.Add<BoxCollider>(BoxCollider::Setup{.size = {kWallThickness, kWallHeight, length},
-                                                 .center = {side * kWallThickness / 2, kWallHeight / 2, 0}});
+        AddSolid(wall, WallOn(Strip(side, kWallThickness, length)));
         // Lids run on past the ends, to cover the wedges behind the outsides of corners.
-        const Vec3 reach{kLidWidth / 2, 0, length / 2 + kLidWidth / 2};
-        const Bounds lid = LidOver({kRight * (side * reach.x) - reach, kRight * (side * reach.x) + reach});
-        wall.Add<BoxCollider>(BoxCollider::Setup{.size = lid.Size(), .center = lid.Center()});
+        AddSolid(wall, LidOver(Strip(side, kLidWidth, length + kLidWidth)));
     }
 
     GameObject& _course;

@@ -9,8 +9,6 @@ namespace Town {
 
 /// From one junction to the next, which is what the plans of the streets and the lots are drawn for.
 inline constexpr float kBlockSize = 64;
-/// From a road's centre line to its kerb.
-inline constexpr float kRoadHalfWidth = 6;
 /// From a road's centre line to the back of its pavement, where the lots begin.
 inline constexpr float kStreetHalfWidth = 9;
 
