@@ -62,6 +62,23 @@ SavedGame& SavedGame::WithCar(int index, std::string name, Vec3 position, float 
     return *this;
 }
 
+SavedGame& SavedGame::WithDriver(int index, std::string name, Vec3 position) {
+    record.Drivers.push_back({.Index = index, .Name = std::move(name), .Position = position});
+    return *this;
+}
+
+SavedGame& SavedGame::WithGarage(std::string name) {
+    record.DriverGarages.push_back({.Name = std::move(name)});
+    return *this;
+}
+
+SavedGame& SavedGame::WithStaffedGarage(const std::string& name, bool isDriving) {
+    record.DriverGarages.push_back({.Name = name, .IsDriving = isDriving});
+    record.Cars.back().DriverGarage = record.Drivers.back().GarageName = name;
+    record.CurrentCar = -1;
+    return *this;
+}
+
 SavedGame& SavedGame::SittingInCar() {
     record.Player = {.IsInCar = true, .Position = record.Cars.at(record.CurrentCar).Position};
     return *this;

@@ -19,6 +19,10 @@ struct SavedGame {
 
     /// Adds an owned car of that template, and makes it the current one.
     SavedGame& WithCar(int index, std::string name, Engine::Vec3 position, float heading = 0);
+    SavedGame& WithDriver(int index, std::string name, Engine::Vec3 position);
+    SavedGame& WithGarage(std::string name);
+    /// Adds an owned garage that holds the car and the driver added last. That car is no longer the current one.
+    SavedGame& WithStaffedGarage(const std::string& name, bool isDriving = false);
     SavedGame& SittingInCar();
     SavedGame& StandingAt(Engine::Vec3 position);
 
