@@ -16,7 +16,7 @@ using namespace Game::Collection;
 
 constexpr float kPadSize = 3.6f;
 /// From the dispenser's foot.
-constexpr Vec3 kTimerOffset{0, 4.2f, -1.9f};
+constexpr Vec3 kTimerOffset{0, 1.9f, -2};
 
 /// Hands out landing places that are spread evenly however many are asked for, on a fan that opens away from the
 /// dispenser, so that nothing lands inside it or out of sight behind it.
@@ -73,7 +73,7 @@ CollectionMania& BuildStation(GameObject& site, ModelLibrary& models, const Them
     const Vec3 dispenserPlace = OnGround(file["dispenser"].AsVec2());
     Show(station, models, "station_dispenser", Solidity::Solid).Transform().SetLocalPosition(dispenserPlace);
     Label& timer =
-        BuildWorldLabel(station, theme, {.offset = dispenserPlace + kTimerOffset, .plate = theme.Colors().ink});
+        BuildWorldLabel(station, theme, {.offset = dispenserPlace + kTimerOffset, .plate = theme.Colors().purple});
 
     const Vec3 padPlace = OnGround(file["pad"].AsVec2());
     auto& pad =

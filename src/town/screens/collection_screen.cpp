@@ -12,7 +12,7 @@ namespace {
 using namespace Game::Collection;
 using namespace ListRows;
 
-constexpr float kRowHeight = 240;
+constexpr float kRowHeight = 244;
 /// Of the selected tab.
 constexpr float kTabHeight = 156;
 
@@ -67,7 +67,7 @@ void BuildCollectionRow(GameObject& row, const Theme& theme) {
     const Pane face = AddFace(row, theme, kRowHeight);
     const float left = TextIndent(face), right = kRewardWidth + 2 * kMargin;
     Image& picture = AddPicture(face);
-    Label& title = face.Text("", At::TopStrip(64, 24, left, right), kTitleLook);
+    Label& title = face.Text("", At::TopStrip(64, 22, left, right), kTitleLook);
 
     const Spot barSpot = At::BottomStrip(64, 44, left, right);
     Image& bar = face.ProgressBar(barSpot, theme.Colors().gold);
@@ -100,7 +100,7 @@ CollectionTabButton& AddTab(const Pane& shelf, int index) {
         frame.Button(kTabs[index].name, aboveShelf,
                      {.text = std::string("<sprite name=") + kTabs[index].icon + "> " + kTabs[index].name,
                       .color = shelf.Colors().blue,
-                      .textSize = Sizes::kBodyText});
+                      .textSize = 52});
     Image& badge = tab.pane.Badge();
     badge.SetEnabled(false);
     return frame.Object().Add<CollectionTabButton>(
@@ -125,9 +125,12 @@ CollectionView& BuildCollectionScreen(Scene& scene, const ProductCatalogue& prod
     const Pane shelf = panel.content.Group("Tabs", At::TopStrip(kTabHeight));
     for (int i = 0; i < CollectionView::kTabCount; ++i) {
         const Pane page = panel.content.Group("Page", At::Inset(0, 0, 0, kTabHeight + Sizes::kGap));
+        const ScrollingList list = page.List("List");
+        list.view.SetEnabled(false);
+        Climbing(list.rows);
         setup.tabs[i] = &page.Object();
         setup.tabButtons[i] = &AddTab(shelf, i);
-        setup.scrollRects[i] = &AddClimbingList(page, At::Fill()).view;
+        setup.scrollRects[i] = &list.view;
     }
     return panel.AddView<CollectionView>(std::move(setup));
 }

@@ -11,11 +11,9 @@ float TileSide(const Pane& face) {
 
 }  // namespace
 
-ScrollingList AddClimbingList(const Pane& parent, const Spot& spot) {
-    const ScrollingList list = parent.List("List", spot);
-    list.rows.Object().Get<ListLayout>()->SetReversed(true);
-    list.view.SetEnabled(false);
-    return list;
+Pane Climbing(const Pane& stack) {
+    stack.Object().Get<ListLayout>()->SetReversed(true);
+    return stack;
 }
 
 Pane AddFace(GameObject& row, const Theme& theme, float height) {

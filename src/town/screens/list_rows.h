@@ -11,8 +11,8 @@ inline constexpr Vec2 kActionSize{250, 130};
 inline constexpr TextLook kTitleLook{.size = Sizes::kHeadingText, .align = TextAlign::Left};
 inline constexpr TextLook kDetailLook{.size = Sizes::kSmallText, .ink = Ink::Soft, .align = TextAlign::Left};
 
-/// A list whose first row is its lowest. It can't be dragged until its view enables it.
-ScrollingList AddClimbingList(const Pane& parent, const Spot& spot);
+/// Makes a stack start at its lower end, and returns it.
+Pane Climbing(const Pane& stack);
 
 /// Makes a template's root a card, and returns its face.
 Pane AddFace(GameObject& row, const Theme& theme, float height);

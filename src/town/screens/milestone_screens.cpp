@@ -68,16 +68,25 @@ Label& AddHeader(const Pane& content, std::string caption) {
     return distance;
 }
 
+/// The flag at the top of a track. It also gives the last rows room to scroll into a low window.
+void AddFinish(const Pane& list) {
+    const Pane finish = list.Group("Finish", At::Row(kRowHeight));
+    finish.Icon("race", At::Top({130, 130}, {0, 16}));
+    finish.Text("Finish line", At::BottomStrip(56, 6), {.ink = Ink::Soft});
+}
+
 template <class View>
 View& BuildTrackScreen(const Panel& panel, std::string caption, MilestonesConfig config) {
     const Theme& theme = panel.content.Theme();
-    const ScrollingList list = AddClimbingList(panel.content, At::Inset(0, 0, 0, kHeaderHeight + Sizes::kGap));
+    const ScrollingList list = panel.content.List("List", At::Inset(0, 0, 0, kHeaderHeight + Sizes::kGap));
+    list.view.SetEnabled(false);
+    AddFinish(list.rows);
     return panel.AddView<View>(MilestonesView::Setup{
         .animator = panel.animator,
         .config = std::move(config),
         .scrollRect = list.view,
         .itemTemplate = {"Milestone", [&theme](GameObject& row) { BuildMilestoneRow(row, theme); }},
-        .container = list.rows.Object(),
+        .container = Climbing(list.rows.Stack("Milestones", At::Row(0))).Object(),
         .valueText = AddHeader(panel.content, std::move(caption)),
     });
 }

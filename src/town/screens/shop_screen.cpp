@@ -101,7 +101,7 @@ struct OfferTile {
 };
 
 /// Each offer of a section shows a bigger heap than the one before.
-OfferTile AddOfferTile(const Pane& section, CollectionType type, std::int64_t amount) {
+OfferTile AddOfferTile(const Pane& section, CollectionType type, std::int64_t amount, Color buttonColor) {
     static const std::vector<Vec2> kHeaps[kTilesAcross] = {
         {{0, 0}}, {{-34, 6}, {34, -6}}, {{0, 20}, {-58, -14}, {58, -14}}};
     const std::size_t rank = std::min<std::size_t>(section.Object().Children().size(), kTilesAcross - 1);
@@ -109,15 +109,16 @@ OfferTile AddOfferTile(const Pane& section, CollectionType type, std::int64_t am
     for (const Vec2 offset : kHeaps[rank]) {
         card.Picture(section.Theme().Icon(type), At::Top({116, 116}, {offset.x, 34 - offset.y}));
     }
-    return {card.Object(), card.Text("", At::TopStrip(60, 166, kGap, kGap), {.size = Sizes::kHeadingText}),
-            card.Button("Buy", At::BottomStrip(kButtonHeight, kLip + 14, 14, 14), {.textSize = 52})};
+    return {
+        card.Object(), card.Text("", At::TopStrip(60, 166, kGap, kGap), {.size = Sizes::kHeadingText}),
+        card.Button("Buy", At::BottomStrip(kButtonHeight, kLip + 14, 14, 14), {.color = buttonColor, .textSize = 48})};
 }
 
 void AddCoinOffer(const Pane& section, const DataNode& node) {
     const ProductConfig config{.CollectionType = ReadCurrency(node["currency"]),
                                .CollectionPrice = node["price"].AsPositiveInt(),
                                .Value = node["coins"].AsPositiveInt()};
-    const OfferTile tile = AddOfferTile(section, CollectionType::Coin, config.Value);
+    const OfferTile tile = AddOfferTile(section, CollectionType::Coin, config.Value, section.Colors().blue);
     tile.buy.pane.Picture(section.Theme().Icon(config.CollectionType), At::Left({62, 62}, {16, kLip / 2}));
     tile.buy.label.RectTransform().Set(At::Inset(82, kLip, 14, 0));
     tile.object.Add<CoinBuyItem>(CoinBuyItem::Setup{
@@ -129,7 +130,7 @@ void AddGemOffer(const Pane& section, const DataNode& node) {
                                .Value = node["gems"].AsPositiveInt(),
                                .PackageId = ReadPackageId(node["package"]),
                                .RealPrice = node["dollars"].AsFloat()};
-    const OfferTile tile = AddOfferTile(section, CollectionType::Gem, config.Value);
+    const OfferTile tile = AddOfferTile(section, CollectionType::Gem, config.Value, section.Colors().green);
     tile.object.Add<GemBuyItem>(GemBuyItem::Setup{
         .config = config, .valueText = tile.amount, .priceText = tile.buy.label, .buyButton = tile.buy.button});
 }

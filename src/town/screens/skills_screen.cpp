@@ -36,7 +36,7 @@ SkillsConfig ReadSkills(const DataNode& file, const Theme& theme) {
 
 /// Veils the row, and covers its tick with a padlock.
 GameObject& AddLock(const Pane& face, const Spot& markSpot) {
-    const Pane lock = face.Plate("Locked", At::Fill(), face.Colors().well.WithAlpha(0.55f));
+    const Pane lock = face.Plate("Locked", At::Fill(), face.Colors().well.WithAlpha(0.42f));
     const Pane mark = lock.Group("Mark", markSpot);
     mark.Picture(face.Theme().Shapes().Circle(), At::Fill(-4), face.Colors().grey);
     mark.Icon("lock", At::Fill(14));

@@ -17,7 +17,7 @@ namespace {
 using Game::Collection::CollectionObject;
 
 /// Wide enough to catch from a passing car, yet a walker in a maze can't reach through a hedge.
-constexpr float kZoneRadius = 1.1f;
+constexpr float kZoneRadius = 1.3f;
 constexpr float kZoneHeight = 0.8f;
 constexpr float kHoverHeight = 0.35f;
 /// Leaning back shows the face, rather than the rim, to a camera that looks down.
@@ -29,7 +29,7 @@ constexpr std::string_view kPopTrigger = "pop";
 constexpr float kPopSeconds = 0.38f;
 constexpr float kFeedbackSeconds = 0.6f;
 constexpr float kPopRise = 2.6f;
-constexpr float kPopSwell = 0.7f;
+constexpr float kPopSwell = 0.5f;
 
 std::string_view SparkColorOf(CollectionType type) {
     switch (type) {
