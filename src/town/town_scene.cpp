@@ -9,6 +9,7 @@
 #include "game/objects/player.h"
 #include "hud/game_ui.h"
 #include "town/layer_table.h"
+#include "town/missions/bonus_missions.h"
 #include "town/missions/introduction.h"
 #include "town/places/bursts.h"
 #include "town/places/casino.h"
@@ -86,7 +87,7 @@ TownScene BuildTown(const Workshop& workshop) {
             .progression = BuildProgressionScreens(scene, theme, assets, cars, drivers),
             .showRooms = BuildShowRooms(workshop, *hud.gameUI.Object().GetInParents<Canvas>()),
             .missions = BuildIntroduction(workshop, {mall, home, school, racingHall, station, taxis}),
-            .bonusMissions = {},
+            .bonusMissions = BuildBonusMissions(workshop),
             .takeNpcMissions = taxis.BuildFares(),
             .burstAnimations = BuildBursts(scene.Create("Bursts"), theme),
             .cars = cars,
