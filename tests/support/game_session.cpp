@@ -167,8 +167,12 @@ bool GameSession::StepUntil(const std::function<bool()>& condition, float second
 }
 
 std::optional<ReachableButton> GameSession::FindButton(std::string_view name) const {
+    return FindButtonIf([name](const ReachableButton& button) { return button.name == name; });
+}
+
+std::optional<ReachableButton> GameSession::FindButtonIf(const ButtonTest& isWanted) const {
     for (ReachableButton& button : Get<CanvasSystem>().ReachableButtons()) {
-        if (button.name == name) return std::move(button);
+        if (isWanted(button)) return std::move(button);
     }
     return std::nullopt;
 }
@@ -179,9 +183,17 @@ bool GameSession::Shows(std::string_view text) const {
 }
 
 bool GameSession::Tap(std::string_view name) {
+    return TapIf([name](const ReachableButton& button) { return button.name == name; });
+}
+
+bool GameSession::Tap(const Button& button) {
+    return TapIf([&button](const ReachableButton& each) { return each.button == &button; });
+}
+
+bool GameSession::TapIf(const ButtonTest& isWanted) {
     std::optional<ReachableButton> button;
     const auto isAtRest = [&] {
-        const std::optional<ReachableButton> before = std::exchange(button, FindButton(name));
+        const std::optional<ReachableButton> before = std::exchange(button, FindButtonIf(isWanted));
         return before && button && glm::distance(before->position, button->position) < 2;
     };
     StepUntil(isAtRest, kButtonPatienceSeconds);

@@ -76,6 +76,8 @@ public:
     bool Shows(std::string_view text) const;
     /// Waits a moment for a button of that name to appear and come to rest, then taps it. False if none does.
     bool Tap(std::string_view name);
+    /// The same for this very button, where several may share a name.
+    bool Tap(const Engine::Button& button);
     /// Pixels count from the bottom left.
     void TapAt(Engine::Vec2 pixel);
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
@@ -89,6 +91,10 @@ public:
     float frameSeconds = 1.0f / 60;
 
 private:
+    using ButtonTest = std::function<bool(const Engine::ReachableButton&)>;
+
+    std::optional<Engine::ReachableButton> FindButtonIf(const ButtonTest& isWanted) const;
+    bool TapIf(const ButtonTest& isWanted);
     void Touch(Engine::PointerEvent::Kind kind, int finger, Engine::Vec2 pixel);
 
     std::unique_ptr<App::Application> _app;
