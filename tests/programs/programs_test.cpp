@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "programs/process.h"
-#include "support/temp_folder.h"
+#include "support/game_session.h"
+#include "support/wait_for.h"
 
 namespace {
 
@@ -27,9 +27,12 @@ protected:
         return Json::parse(probe.ReadLine());
     }
 
-    bool IsSaved() const { return std::filesystem::exists(folder.PathOf("prefs.json")); }
+    Json StoredPlayer() const {
+        return Json::parse(Json::parse(folder.Read("prefs.json"))[GameSession::kGameKey].get<std::string>())["Player"];
+    }
 
-    TempFolder folder;
+    GameSession session;
+    const TempFolder& folder = session.saveFolder;
 };
 
 TEST_F(Programs, WhatStopsThemIsOnePlainLineAndAFailure) {
@@ -52,19 +55,50 @@ TEST_F(Programs, WhatStopsThemIsOnePlainLineAndAFailure) {
     }
 }
 
-TEST_F(Programs, TheGameOpensAPhoneShapedWindowAndSavesWhenTerminated) {
+TEST_F(Programs, TheGameIsWalkedWithTheMouseInAPhoneShapedWindowAndFoundSaved) {
+    session.WriteSave(SavedGame::AfterIntro().StandingAt({0, 0, 10}));
     Process server("Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset");
     const std::string display = "DISPLAY=:" + server.ReadLine();
     Process game(Command("lapville", display));
+    const std::string onWindow = "env " + display + " timeout 60 xdotool search --sync --name Lapville ";
 
-    Process geometry("env " + display + " timeout 60 xdotool search --sync --name Lapville getwindowgeometry");
+    Process geometry(onWindow + "getwindowgeometry");
     geometry.ReadLine();
     geometry.ReadLine();
-    EXPECT_THAT(geometry.ReadLine(), HasSubstr("360x720"));
+    ASSERT_THAT(geometry.ReadLine(), HasSubstr("360x720"));
 
+    // Letting go of the stick stores the position, so the file tells when the walk is long enough.
+    EXPECT_TRUE(WaitFor([&] {
+        Process(onWindow + "mousemove --window %1 70 520 mousedown 1 mousemove --window %1 70 440 sleep 0.2 mouseup 1")
+            .Finish();
+        return StoredPlayer()["Position"]["Z"] > 12;
+    }));
     game.Signal(SIGTERM);
-    EXPECT_EQ(game.Wait(), EXIT_SUCCESS);
-    EXPECT_TRUE(IsSaved());
+    ASSERT_EQ(game.Wait(), EXIT_SUCCESS);
+
+    session.Start();
+    EXPECT_NEAR(session.Position().x, 0, 0.1f);
+    EXPECT_GT(session.Position().z, 12);
+}
+
+TEST_F(Programs, TheProbeTouchesWhereItsStateSaysAndSavesAtTheEndOfInput) {
+    session.WriteSave(SavedGame::AfterIntro().StandingAt({0, 0, 10}));
+    Process probe(Command("lapville-probe"));
+    for (const char* line : {"step 10", "down 0 100 800", "move 0 100 600", "step 50"}) Ask(probe, line);
+    const Json state = Ask(probe, "state");
+    EXPECT_EQ(state["frame"], 60);
+    EXPECT_EQ(state["introDone"], true);
+    EXPECT_GT(state["position"][2], 12);
+
+    for (const Json& button : state["buttons"]) {
+        if (button["name"] != "SettingsButton") continue;
+        Ask(probe, fmt::format("down 1 {} {}", button["x"].get<int>(), button["y"].get<int>()));
+    }
+    for (const char* line : {"up 1", "step 60"}) Ask(probe, line);
+    EXPECT_THAT(Ask(probe, "state")["labels"].dump(), HasSubstr("Shadows"));
+
+    EXPECT_EQ(probe.Finish(), EXIT_SUCCESS);
+    EXPECT_GT(StoredPlayer()["Position"]["Z"], 12);
 }
 
 TEST_F(Programs, TheProbeAnswersEveryLineAndSavesWhenInterrupted) {
@@ -81,7 +115,7 @@ TEST_F(Programs, TheProbeAnswersEveryLineAndSavesWhenInterrupted) {
 
     probe.Signal(SIGINT);
     EXPECT_EQ(probe.Wait(), EXIT_SUCCESS);
-    EXPECT_TRUE(IsSaved());
+    EXPECT_NE(folder.Read("prefs.json"), "");
 }
 
 }  // namespace
