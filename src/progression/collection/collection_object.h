@@ -31,7 +31,6 @@ public:
 
     CollectionType Type() const { return _type; }
     std::int64_t Amount() const { return _amount; }
-    bool IsAvailableOnce() const { return _availableOnce; }
     /// Where a once-only pick-up notes that it was taken: its name followed by its parent's.
     std::string Key() const;
     /// Whether it has been taken at any time in this run.

@@ -15,7 +15,6 @@ public:
 
     explicit BundleBuyItem(const Setup& setup);
 
-    const BundleConfig& Config() const { return _bundleConfig; }
     void Buy() override;
 
     void Inject(Container& container) override;

@@ -1,0 +1,59 @@
+#include "activities/drivers/driver.h"
+#include "foundation/managers/i_balance_manager.h"
+#include "game/objects/car.h"
+#include "progression/rewards/i_rewards_controller.h"
+#include "support/progression_fixture.h"
+
+namespace {
+
+using Shop::ProductData;
+
+class Rewards : public ProgressionFixture {
+protected:
+    void SetUp() override { Start(SavedGame::AfterIntro().StandingAt(kOpenRoad)); }
+
+    void Reward(const std::vector<ProductData>& products) { Get<Game::Rewards::IRewardsController>().Reward(products); }
+};
+
+TEST_F(Rewards, ThatOverlapAddUpExactly) {
+    Reward({{Kind::Cash, 100'000'001}, {Kind::Cash, 333}, {Kind::Cash, 7}});
+    StepSeconds(2.5f);
+    ASSERT_TRUE(Get<Game::IBalanceManager>().Buy(500));
+    StepSeconds(3 * kGrantSeconds);
+    EXPECT_EQ(Balance(), 32500 + 100'000'341 - 500);
+}
+
+TEST_F(Rewards, WaitTheirTurnBehindTrailsAndShowrooms) {
+    Reward({{Kind::Star, 4}, {Kind::Gem, 100}, {Kind::Car, 2}});
+    EXPECT_EQ(Counted(Kind::Star), 4);
+    StepSeconds(1);
+    EXPECT_GT(Balance(Kind::Gem), 0);
+    EXPECT_FALSE(FindButton("Home"));
+
+    ASSERT_TRUE(StepUntil([&] { return FindButton("Home").has_value(); }, kGrantSeconds));
+    Reward({{Kind::Coin, 500}});
+    StepSeconds(kGrantSeconds);
+    EXPECT_EQ(Balance(Kind::Coin), 0);
+
+    ASSERT_TRUE(Tap("Home"));
+    StepSeconds(kGrantSeconds);
+    EXPECT_EQ(Balance(Kind::Gem), 100);
+    EXPECT_EQ(Balance(Kind::Coin), 500);
+}
+
+TEST_F(Rewards, StillQueuedAreGrantedWhenTheGameCloses) {
+    Reward({{Kind::Gem, 100}, {Kind::Car, 2}, {Kind::Coin, 500}, {Kind::Driver, 1}, {Kind::Heart, 3}, {Kind::Car, 0}});
+    StepSeconds(0.5f);
+    Restart();
+
+    EXPECT_EQ(Balance(Kind::Gem), 100);
+    EXPECT_EQ(Balance(Kind::Coin), 500);
+    EXPECT_EQ(Counted(Kind::Heart), 3);
+    EXPECT_EQ(Counted(Kind::Car), 1);
+    ASSERT_EQ(Town().Cars().Items().size(), 2u);
+    EXPECT_EQ(Town().Cars().Items()[0]->Name(), "Ranch Pickup");
+    ASSERT_EQ(Town().Drivers().Items().size(), 1u);
+    EXPECT_EQ(Town().Drivers().Items()[0]->Name(), "Cabbie Cole");
+}
+
+}  // namespace
