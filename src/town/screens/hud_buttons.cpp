@@ -35,7 +35,7 @@ class Padlock final : public Component {
 };
 
 void AddPadlock(const Pane& tile) {
-    const Pane veil = tile.Plate("Padlock", At::Fill(), tile.Colors().ink.WithAlpha(0.35f));
+    const Pane veil = tile.Plate("Padlock", At::Fill(), tile.Colors().ink.WithAlpha(0.2f));
     veil.Icon("lock", At::TopRight({66, 66}, {-12, -16}));
     veil.Object().Add<Padlock>();
 }

@@ -89,7 +89,7 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
         .iconImage = icon,
         .progressImage = progress,
         .priceText = face.Text("", At::BottomStrip(90, 18, 16, 16), {.size = 72, .ink = Ink::Light}),
-        .bottomText = face.Text(look.caption, At::Bottom({520, 100}, {0, -108}), {.size = 74, .ink = Ink::Light}),
+        .bottomText = face.Text(look.caption, At::Bottom({520, 100}, {0, -108}), {.size = 84, .ink = Ink::Light}),
         .collider = AddPadZone(pad, look.size),
         .noPrice = look.noPrice,
         .autoCharge = look.autoCharge});

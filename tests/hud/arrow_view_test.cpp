@@ -1,0 +1,103 @@
+#include "hud/arrow_view.h"
+
+#include "engine/ui/canvas.h"
+#include "game/data/layers.h"
+#include "game/objects/destination_arrow.h"
+#include "game/objects/destination_point.h"
+#include "game/objects/destination_points.h"
+#include "hud/hud_fixture.h"
+#include "town/templates/markers.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+
+class ArrowViewTest : public HudFixture {
+protected:
+    UI::ArrowView& View() { return Get<UI::ArrowView>(); }
+    Transform& ScreenArrow() { return View().Object().FindChild("Arrow")->Transform(); }
+    bool ScreenArrowShows() { return View().Object().Get<Canvas>()->Enabled(); }
+
+    Objects::DestinationArrow& LeadTo(Vec3 goal) {
+        auto& marker = Town::BuildDestinationArrow(Scene().Create("Goal"), Get<Town::ModelLibrary>(), goal);
+        View().SetDestination(&marker);
+        StepFrames(3);
+        return marker;
+    }
+
+    Objects::DestinationPoints& BuildRoute(std::initializer_list<Vec3> stops) {
+        GameObject& route = Scene().Create("Route");
+        std::vector<Objects::DestinationPoint*> points;
+        for (const Vec3 stop : stops) {
+            GameObject& point = route.AddChild("Point", stop);
+            auto& marker = Town::BuildDestinationArrow(point, Get<Town::ModelLibrary>());
+            Town::AddZone(point, Layers::Zone, {2, 2});
+            points.push_back(&point.Add<Objects::DestinationPoint>(marker));
+        }
+        return route.Add<Objects::DestinationPoints>(points);
+    }
+};
+
+TEST_F(ArrowViewTest, PointsFromTheGoalsSideOfAnyScreen) {
+    struct Case {
+        glm::ivec2 screen;
+        Vec3 way;
+        Vec2 pixel;
+    };
+    const Case cases[] = {
+        {{1080, 2340}, {0, 0, 90}, {540, 2340 - 250}},   {{1080, 2340}, {60, 0, 0}, {1080 - 150, 1170}},
+        {{1080, 2340}, {-1.5f, 0, -60}, {540 - 195, 250}}, {{360, 640}, {-60, 0, 60}, {50, 640 - 250 / 3.0f}},
+        {{1080, 540}, {60, 0, -7.5f}, {1080 - 75, 270 - 72.5f}},
+    };
+    Start(OnTheLawn());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        Get<Screen>().Resize(test.screen);
+        LeadTo(kLawn + test.way);
+
+        ASSERT_TRUE(ScreenArrowShows());
+        EXPECT_NEAR(glm::distance(Vec2(ScreenArrow().Position()), test.pixel), 0, 0.5f);
+        EXPECT_LT(Angle(ScreenArrow().Up(), {test.way.x, test.way.z, 0}), 10);
+    }
+}
+
+TEST_F(ArrowViewTest, GivesWayToAMarkerInSightAndGoesWithItsGoal) {
+    Start(OnTheLawn());
+    const auto& nearby = LeadTo(kLawn + kForward * 4.0f);
+    EXPECT_FALSE(ScreenArrowShows());
+    EXPECT_TRUE(nearby.Object().IsActive());
+
+    const auto& distant = LeadTo(kLawn + kRight * 60.0f);
+    EXPECT_FALSE(nearby.Object().IsActive());
+    View().SetDestination(nullptr);
+    EXPECT_FALSE(ScreenArrowShows());
+    EXPECT_FALSE(distant.Object().IsActive());
+
+    Scene().Destroy(LeadTo(kLawn + kRight * 60.0f).Object());
+    StepFrames(2);
+    EXPECT_FALSE(ScreenArrowShows());
+}
+
+TEST_F(ArrowViewTest, WalksARouteInOrderAndStaysOnItsLastPoint) {
+    Start(OnTheLawn());
+    Objects::DestinationPoints& route = BuildRoute({kLawn + kRight * 5.0f, kLawn + kRight * 10.0f, kLawn + kRight * 15.0f});
+    const auto marker = [&](int index) { return &route.Points()[index]->DestinationArrow(); };
+    const auto reach = [&](int index) { PlaceAt(route.Points()[index]->Transform().Position()); };
+    View().SetPoints(&route);
+    StepFrames(1);
+
+    for (const auto& [reached, goal] : {std::pair{1, 0}, {0, 1}, {1, 2}, {2, 2}, {0, 2}, {2, 2}}) {
+        reach(reached);
+        EXPECT_EQ(View().Destination(), marker(goal)) << "after point " << reached;
+    }
+
+    View().SetPoints(&route);
+    View().SetPoints(nullptr);
+    EXPECT_FALSE(route.Object().IsActive());
+    route.SetActive(true);
+    reach(0);
+    EXPECT_EQ(View().Destination(), nullptr);
+}
+
+}  // namespace

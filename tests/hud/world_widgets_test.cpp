@@ -1,0 +1,202 @@
+#include "town/screens/world_widgets.h"
+
+#include "engine/physics/collider.h"
+#include "foundation/managers/i_balance_manager.h"
+#include "game/components/car_components.h"
+#include "game/controllers/i_game_controller.h"
+#include "game/data/layers.h"
+#include "hud/hud_fixture.h"
+#include "hud/info_trigger.h"
+#include "town/templates/markers.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+
+constexpr std::int64_t kStartingCash = 32500;
+
+class WorldWidgetsTest : public HudFixture {
+protected:
+    static constexpr Vec3 kSpot = kLawn + Vec3(0, 0, 10);
+
+    UI::ActionContainer& AddPad(std::int64_t price, Town::PadLook look = {}) {
+        look.position = kSpot;
+        UI::ActionContainer& pad = Town::BuildPad(Scene().Create("Stall"), Get<Town::Theme>(), look);
+        Scene().Launch(App().Services());
+        pad.Init(price, CollectionType::Cash);
+        return pad;
+    }
+
+    void StandOnTheSpot(float seconds) {
+        PlaceAt(kSpot);
+        StepSeconds(seconds);
+    }
+};
+
+TEST_F(WorldWidgetsTest, APadChargesOnceItHasFilledAndNotForAShorterStay) {
+    Start(OnTheLawn());
+    UI::ActionContainer& pad = AddPad(12500);
+    const int& invoked = Count(pad.OnInvoke());
+    const int& left = Count(pad.OnExit());
+    EXPECT_EQ(pad.PriceText().Text(), "<sprite name=cash>12,500");
+
+    StandOnTheSpot(1.8f);
+    PlaceAt(kLawn);
+    StepSeconds(1);
+    EXPECT_EQ(left, 1);
+
+    StandOnTheSpot(1.8f);
+    EXPECT_EQ(invoked, 0);
+    StepSeconds(5);
+    EXPECT_EQ(invoked, 1);
+    EXPECT_EQ(Balance(), kStartingCash - 12500);
+}
+
+TEST_F(WorldWidgetsTest, APadThatIsEnteredWhileFillingChargesOnce) {
+    Start(OnTheLawn());
+    UI::ActionContainer& pad = AddPad(1000);
+    StandOnTheSpot(1);
+
+    // A zone that blinks hears a second entry with no exit before it.
+    pad.Collider().SetEnabled(false);
+    pad.Collider().SetEnabled(true);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Balance(), kStartingCash) << "the fill did not start over";
+    StepSeconds(5);
+    EXPECT_EQ(Balance(), kStartingCash - 1000);
+}
+
+TEST_F(WorldWidgetsTest, APadThatIsHiddenOrDisabledWhileFillingChargesNothing) {
+    Start(OnTheLawn());
+    UI::ActionContainer& pad = AddPad(1000);
+    for (const auto setOn : {&UI::ActionContainer::SetActive, &UI::ActionContainer::SetEnabled}) {
+        StandOnTheSpot(1);
+        (pad.*setOn)(false);
+        StepSeconds(3);
+        EXPECT_EQ(Balance(), kStartingCash);
+        PlaceAt(kLawn);
+        (pad.*setOn)(true);
+    }
+}
+
+TEST_F(WorldWidgetsTest, APadFollowsItsTerms) {
+    struct Case {
+        const char* name;
+        std::int64_t price;
+        Town::PadLook look;
+        bool invokes;
+        std::int64_t charged = 0;
+        CollectionType currency = CollectionType::Cash;
+        bool allowed = true;
+    };
+    const Case cases[] = {
+        {"exactly affordable", kStartingCash, {}, true, kStartingCash},
+        {"too dear", kStartingCash + 1, {.autoCharge = false}, false},
+        {"owner charges", 100, {.autoCharge = false}, true},
+        {"open to all, but refused at the end", kStartingCash + 1, {.noPrice = true}, false},
+        {"open to all and free", kStartingCash + 1, {.noPrice = true, .autoCharge = false}, true},
+        {"no gems", 1, {}, false, 0, CollectionType::Gem},
+        {"not a currency", 0, {.noPrice = true, .autoCharge = false}, false, 0, CollectionType::Star},
+        {"owner refuses", 100, {}, false, 0, CollectionType::Cash, false},
+    };
+    Start(OnTheLawn());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Get<IBalanceManager>().Money().Set(kStartingCash);
+        UI::ActionContainer& pad = AddPad(0, test.look);
+        pad.Init(test.price, test.currency);
+        pad.SetCheckFunction([&test] { return test.allowed; });
+        const int& invoked = Count(pad.OnInvoke());
+
+        StandOnTheSpot(2.2f);
+
+        EXPECT_EQ(invoked, test.invokes ? 1 : 0);
+        EXPECT_EQ(Balance(), kStartingCash - test.charged);
+        PlaceAt(kLawn);
+        Scene().DestroyImmediate(pad.Object());
+    }
+}
+
+TEST_F(WorldWidgetsTest, APlayerWhoIsRestoredOnAPadBuysNothing) {
+    WriteSave(SavedGame::AfterIntro().StandingAt(kSpot));
+    Load();
+    AddPad(1000);
+    StepSeconds(6);
+    EXPECT_EQ(Balance(), kStartingCash);
+
+    PlaceAt(kLawn);
+    StandOnTheSpot(2.2f);
+    EXPECT_EQ(Balance(), kStartingCash - 1000);
+}
+
+TEST_F(WorldWidgetsTest, APadAsksADriverToGetOut) {
+    Start(DrivingOnTheLawn());
+    AddPad(1000);
+    CurrentCar().SetPosition(kSpot);
+    StepSeconds(2.5f);
+    EXPECT_TRUE(Shows("Exit the car"));
+    EXPECT_EQ(Balance(), kStartingCash);
+}
+
+TEST_F(WorldWidgetsTest, AHintZoneSpeaksToThePlayerAndTheirCurrentCarOnly) {
+    Start(OnTheLawn().WithCar(1, "Metro Cab", kLawn + kRight * 10.0f).WithCar(0, "Pip Hatch", kLawn - kRight * 10.0f));
+    GameObject& zone = Scene().Create("Hint");
+    zone.Transform().SetPosition(kSpot);
+    Town::AddZone(zone, Layers::Zone, {4, 4});
+    zone.Add<Triggers::InfoTrigger>("Mind the gap");
+    Scene().Launch(App().Services());
+
+    const auto& cars = Get<Controllers::IGameController>().Cars().Items();
+    const std::pair<Component*, bool> visitors[] = {{cars[0].Get(), false}, {cars[1].Get(), true}, {&Get<Objects::Player>(), true}};
+    for (const auto& [who, speaks] : visitors) {
+        SCOPED_TRACE(who->Name());
+        Transform& visitor = who->Transform();
+        const Vec3 start = visitor.Position();
+        visitor.SetPosition({kSpot.x, start.y, kSpot.z});
+        StepSeconds(0.5f);
+        EXPECT_EQ(Shows("Mind the gap"), speaks);
+        visitor.SetPosition(start);
+        StepSeconds(4);
+    }
+}
+
+TEST_F(WorldWidgetsTest, TheEnterButtonIsOfferedBesideAnOwnedCarAndAgainAfterGettingOut) {
+    const Vec3 bay{33.5f, 0, 15};
+    Start(OnTheLawn().WithCar(0, "Pip Hatch", bay));
+    const Game::Components::CarComponents& parts = CurrentCar().CarComponents();
+    const auto& state = Get<Controllers::IPlayerStateController>();
+    PlaceAt(bay - kForward * 8.0f);
+    StepSeconds(2);
+    EXPECT_FALSE(FindButton("EnterCar"));
+
+    parts.EnterButton().Arrow()->SetActive(true);
+    PlaceAt(parts.ExitPoint().Position() * Vec3(1, 0, 1));
+    EXPECT_EQ(Get<Objects::Player>().TriggeredCar().Value(), &CurrentCar());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Tap("EnterCar")) << round;
+        EXPECT_TRUE(state.IsInCar());
+        EXPECT_FALSE(FindButton("EnterCar"));
+        ASSERT_TRUE(Tap("ExitCar"));
+        EXPECT_FALSE(state.IsInCar());
+    }
+    EXPECT_FALSE(parts.EnterButton().Arrow()->IsActiveSelf());
+
+    PlaceAt(bay - kForward * 8.0f);
+    EXPECT_FALSE(FindButton("EnterCar"));
+    EXPECT_FALSE(Get<Objects::Player>().TriggeredCar().Value());
+}
+
+TEST_F(WorldWidgetsTest, AButtonThatIsForcedOffStaysHiddenWhoeverShowsIt) {
+    Start(DrivingOnTheLawn());
+    UI::ObjectButton& button = CurrentCar().CarComponents().ExitButton();
+    button.SetForceActive(false);
+    button.SetActive(true);
+    StepFrames(2);
+    EXPECT_FALSE(FindButton("ExitCar"));
+
+    button.SetForceActive(true);
+    EXPECT_TRUE(FindButton("ExitCar"));
+}
+
+}  // namespace
