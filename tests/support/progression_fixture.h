@@ -13,6 +13,7 @@
 #include "hud/game_ui.h"
 #include "hud/ui_button.h"
 #include "progression/collection/i_collection_controller.h"
+#include "support/autoplayer.h"
 #include "support/game_fixture.h"
 
 /// The real game, with ways to seed the progression records and to work the rows of a panel.
@@ -55,18 +56,7 @@ protected:
         StepSeconds(1.2f);
     }
 
-    /// In a straight line.
-    void RunTo(Engine::Vec3 goal) {
-        const auto arrived = [&] {
-            const Engine::Vec2 way(goal.x - Position().x, goal.z - Position().z);
-            if (glm::length(way) < 0.3f) return true;
-            PushStick(glm::normalize(way));
-            return false;
-        };
-        EXPECT_TRUE(StepUntil(arrived, 20));
-        ReleaseStick();
-        StepFrames(2);
-    }
+    void RunTo(Engine::Vec3 goal) { EXPECT_TRUE(Autoplayer(*this).WalkTo(goal)); }
 
     /// Drags the open panel's list by a fraction of the screen's height; a positive one moves the rows up.
     void Swipe(float fraction) {
@@ -94,13 +84,5 @@ protected:
     }
 
     /// Taps a row's button. False if it has none that a finger can reach.
-    bool TapIn(const Engine::GameObject& row) {
-        const Engine::Button* wanted = row.GetInChildren<Engine::Button>();
-        for (const Engine::ReachableButton& button : Get<Engine::CanvasSystem>().ReachableButtons()) {
-            if (button.button != wanted) continue;
-            TapAt(button.position);
-            return true;
-        }
-        return false;
-    }
+    bool TapIn(const Engine::GameObject& row) { return Tap(*row.GetInChildren<Engine::Button>()); }
 };

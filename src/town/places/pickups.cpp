@@ -13,6 +13,9 @@ namespace {
 using namespace Game::Collection;
 
 constexpr std::string_view kFile = "progression/pickups.json";
+/// Large enough to be made out from a car.
+constexpr float kTownScale = 1.4f;
+constexpr float kTreasureScale = 1.9f;
 
 /// Lays a pattern's kinds in turn, the i-th of n at `placeOf(i, n)`.
 void LayPattern(GameObject& town, ModelLibrary& models, const DataNode& pattern, const DataNode& amounts,
@@ -23,7 +26,7 @@ void LayPattern(GameObject& town, ModelLibrary& models, const DataNode& pattern,
     const int count = pattern["count"].AsPositiveInt();
     for (int i = 0; i < count; ++i) {
         const CollectionType type = ReadPickupType(kinds[i % kinds.size()]);
-        LayPickup(group, models, {type, amounts[NameOf(type)].AsPositiveInt()},
+        LayPickup(group, models, {type, amounts[NameOf(type)].AsPositiveInt(), kTownScale},
                   placeOf(static_cast<float>(i), static_cast<float>(count)));
     }
 }
@@ -35,7 +38,7 @@ void LayTreasures(GameObject& town, ModelLibrary& models, const DataNode& list) 
         // The name is what a save remembers a treasure by.
         const std::string name = node["name"].AsText();
         if (!names.insert(name).second) node["name"].Fail("is used twice");
-        const PickupKind kind{ReadPickupType(node["kind"]), node["amount"].AsPositiveInt(), true};
+        const PickupKind kind{ReadPickupType(node["kind"]), node["amount"].AsPositiveInt(), kTreasureScale, true};
         LayPickup(group, models, kind, node["at"].AsVec2()).SetName(name);
     }
 }

@@ -22,7 +22,6 @@ constexpr float kZoneHeight = 0.8f;
 constexpr float kHoverHeight = 0.35f;
 /// Leaning back shows the face, rather than the rim, to a camera that looks down.
 constexpr float kLeanDegrees = 35;
-constexpr float kTreasureScale = 1.6f;
 constexpr MeshRenderer::Hover kHover{.spinDegreesPerSecond = 110, .bobMetres = 0.12f, .bobSeconds = 1.8f};
 
 constexpr std::string_view kPopTrigger = "pop";
@@ -103,7 +102,7 @@ Template PickupTemplate(ModelLibrary& models, const PickupKind& kind) {
     const Color color = models.Palette()[SparkColorOf(kind.type)];
     const auto recipe = [=](GameObject& pickup) {
         GameObject& look = pickup.AddChild("Look");
-        AddModel(look, mesh, kind.availableOnce ? kTreasureScale : 1);
+        AddModel(look, mesh, kind.scale);
         if (kind.availableOnce) AddPoolOfLight(look, color);
         Animator& pop = AddPop(look);
         FeedbackPlayer& feedback = AddCollectFeedback(pickup, pop, color);

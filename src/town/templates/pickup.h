@@ -11,7 +11,9 @@ namespace Town {
 struct PickupKind {
     CollectionType type;
     std::int64_t amount = 1;
-    /// A treasure: larger, and in a pool of light.
+    /// Of the model. The zone keeps its size.
+    float scale = 1;
+    /// A treasure, which stands in a pool of light.
     bool availableOnce = false;
 };
 
