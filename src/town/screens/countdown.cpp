@@ -25,8 +25,9 @@ void Countdown::Show(std::string text) {
 }
 
 Countdown& BuildCountdown(Scene& scene, const Theme& theme) {
-    const Pane figure = BuildBareScreen(scene, theme, "Countdown", ScreenOrder::Toast)
-                            .Group("Figure", At::Anchor({0.5f, 0.72f}, {900, 360}));
+    constexpr Vec2 kSize{900, 360};
+    const Spot aboveCars = At::Center(kSize, {0, 310});
+    const Pane figure = BuildBareScreen(scene, theme, "Countdown", ScreenOrder::Toast).Group("Figure", aboveCars);
     Label& label = figure.Text("", At::Fill(), {.size = 300, .ink = Ink::Light});
     label.SetColor(theme.Colors().gold);
     auto& group = figure.Object().Add<CanvasGroup>(CanvasGroup::Setup{.alpha = 0, .blocksTouches = false});

@@ -10,6 +10,7 @@
 #include "town/screens/settings_panel.h"
 #include "town/screens/trail.h"
 #include "town/ui/screen.h"
+#include "town/ui/wide_screen_spot.h"
 
 namespace Town {
 namespace {
@@ -26,7 +27,11 @@ ArrowView& BuildNavigationArrow(Scene& scene, const Theme& theme) {
 
 InfoView& BuildToast(Scene& scene, const Theme& theme) {
     const Pane screen = BuildScreen(scene, theme, "Toast", ScreenOrder::Toast).safe;
-    const Pane toast = screen.Plate("Hint", At::Top({700, 160}, {0, Sizes::kTopBarHeight + 10}), theme.Colors().glass);
+    // Low enough to leave room for the navigation arrow when it points straight ahead.
+    const Spot underBalances = At::Top({780, 150}, {0, 325});
+    const Spot besideBalances = At::TopRight({780, 130}, {150, 12});
+    const Pane toast = screen.Plate("Hint", underBalances, theme.Colors().glass);
+    toast.Object().Add<WideScreenSpot>(underBalances, besideBalances);
     toast.Icon("hint", At::Left({80, 80}, {Sizes::kGap, 0}));
     Label& text = toast.Text("", At::Inset(110, 12, 30, 12), {.ink = Ink::Light, .wrap = true});
     auto& group = toast.Object().Add<CanvasGroup>(CanvasGroup::Setup{.alpha = 0, .blocksTouches = false});

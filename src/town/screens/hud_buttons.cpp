@@ -5,6 +5,7 @@
 #include "hud/info_bubble.h"
 #include "hud/ui_button.h"
 #include "town/ui/screen.h"
+#include "town/ui/wide_screen_spot.h"
 
 namespace Town {
 namespace {
@@ -18,8 +19,6 @@ constexpr float kTilePitch = 174;
 constexpr int kTilesInRow = 6;
 constexpr float kRowMargin = (Canvas::kShorterSide - (kTilesInRow - 1) * kTilePitch - kTileSize.x) / 2;
 constexpr Vec2 kBubbleSize{168, 150};
-/// How far above the bottom edge the buttons of an activity appear: clear of the row, and still under the thumb.
-constexpr float kActivityButtonLift = 230;
 
 /// The padlock on a button that the introduction keeps shut.
 class Padlock final : public Component {
@@ -88,9 +87,18 @@ Spot PlaceInRow(int index) {
                                    : At::BottomRight(kTileSize, inset(kTilesInRow - 1 - index));
 }
 
+/// Where the buttons of an activity appear: under the thumb, above the row or in its gap.
+Pane AddActivityPlace(const Pane& screen) {
+    constexpr Vec2 kSize{340, 170};
+    const Spot aboveRow = At::Bottom(kSize, {0, 230});
+    const Pane place = screen.Group("Activity", aboveRow);
+    place.Object().Add<WideScreenSpot>(aboveRow, At::Bottom(kSize, {0, kGap}));
+    return place;
+}
+
 Button& AddSlotButton(const Pane& parent, std::string name, const DataNode& text, Color color) {
-    const Spot spot = At::Bottom({340, 170}, {0, kActivityButtonLift});
-    return parent.Button(std::move(name), spot, {.text = text.AsText(), .color = color, .textSize = 96, .edged = true})
+    return parent
+        .Button(std::move(name), At::Fill(), {.text = text.AsText(), .color = color, .textSize = 96, .edged = true})
         .button;
 }
 
@@ -98,19 +106,20 @@ Button& AddSlotButton(const Pane& parent, std::string name, const DataNode& text
 
 HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud) {
     const Pane screen = BuildScreen(scene, theme, "Hud", ScreenOrder::Hud).safe;
+    const Pane activity = AddActivityPlace(screen);
     const auto tile = [&](const std::string& name, const Spot& spot) -> UIButton& {
         return AddTile(screen, hud, name, spot);
     };
     auto& gameUI = screen.Object().Add<GameUI>(GameUI::Setup{
-        .spinButton = AddSlotButton(screen, "SpinButton", hud["slotMachine"]["spin"], theme.Colors().green),
-        .stopButton = AddSlotButton(screen, "StopButton", hud["slotMachine"]["stop"], theme.Colors().red),
+        .spinButton = AddSlotButton(activity, "SpinButton", hud["slotMachine"]["spin"], theme.Colors().green),
+        .stopButton = AddSlotButton(activity, "StopButton", hud["slotMachine"]["stop"], theme.Colors().red),
         .drivingRewardsButton = tile("DrivingRewardsButton", PlaceInRow(3)),
         .runningRewardsButton = tile("RunningRewardsButton", PlaceInRow(2)),
         .collectionButton = tile("CollectionButton", PlaceInRow(1)),
         .shopButton = tile("ShopButton", PlaceInRow(5)),
         .settingsButton = tile("SettingsButton", At::TopRight({110, 116}, {kGap, kGap})),
         .exitButton = tile("ExitButton", At::TopLeft(kTileSize, {kGap, Sizes::kTopBarHeight + 10})),
-        .homeButton = tile("HomeButton", At::Bottom({200, kTileSize.y}, {0, kActivityButtonLift})),
+        .homeButton = AddTile(activity, hud, "HomeButton", At::Center({200, kTileSize.y})),
         .skillsButton = tile("SkillsButton", PlaceInRow(4)),
         .missionsButton = tile("MissionsButton", PlaceInRow(0))});
 
