@@ -24,9 +24,9 @@ void FailView::Inject(Container& container) {
     container.Fill(_audioManager);
 }
 
-void FailView::Init(std::int64_t cash, std::function<void()> onContinue) {
+void FailView::Init(std::int64_t cash, std::function<void()> onContinue, CollectionType currency) {
     _onContinue = std::move(onContinue);
-    _cashRewardText.SetText(Extensions::NumberExtensions::FormatWithCommas(cash));
+    _cashRewardText.SetText(Extensions::NumberExtensions::FormatWithIcon(cash, currency));
     _animator.SetTrigger(AnimatedView::Intro);
     Timers().Timer(kSighDelaySeconds).Subscribe(*this, [this] { _audioManager->PlayLose(); });
 }

@@ -21,7 +21,7 @@ public:
     void Inject(Container& container) override;
 
     /// Shows the panel. `onContinue` is called once, when the player continues.
-    void Init(std::int64_t cash, std::function<void()> onContinue = {});
+    void Init(std::int64_t cash, std::function<void()> onContinue = {}, CollectionType currency = CollectionType::Cash);
 
 private:
     void Start() override;

@@ -27,9 +27,9 @@ void WinView::Inject(Container& container) {
     container.Fill(_audioManager);
 }
 
-void WinView::Init(std::int64_t cash, std::string text, std::function<void()> onHide) {
+void WinView::Init(std::int64_t cash, std::string text, std::function<void()> onHide, CollectionType currency) {
     _onHide = std::move(onHide);
-    _cashAmount.SetText(Extensions::NumberExtensions::FormatWithCommas(cash));
+    _cashAmount.SetText(Extensions::NumberExtensions::FormatWithIcon(cash, currency));
     _label.SetText(std::move(text));
     _animator.SetTrigger(AnimatedView::Intro);
     Timers().Timer(kFanfareDelaySeconds).Subscribe(*this, [this] { _audioManager->PlayLevelPass(); });

@@ -23,7 +23,8 @@ public:
     void Inject(Container& container) override;
 
     /// Shows the panel. `onHide` is called once, when the player continues.
-    void Init(std::int64_t cash, std::string text, std::function<void()> onHide = {});
+    void Init(std::int64_t cash, std::string text, std::function<void()> onHide = {},
+              CollectionType currency = CollectionType::Cash);
 
 private:
     void Start() override;

@@ -68,7 +68,7 @@ void MazeBonusMission::Completed() {
     if (!IsUnderWay()) return;
     BonusMission::Completed();
     CleanUp();
-    _winView->Init(RewardAmount(), "COMPLETED");
+    _winView->Init(RewardAmount(), "COMPLETED", {}, RewardType());
     _skillsController->UnlockSkills({Skills::SkillId::MazeSolving});
 }
 

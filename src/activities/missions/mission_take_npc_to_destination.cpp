@@ -110,7 +110,8 @@ void MissionTakeNpcToDestination::Completed() {
     if (_heldExitButton) _heldExitButton->SetForceActive(true);
     _dropOffParking.DestinationArrow().SetActive(false);
     _gameController->TakeNpcToDestinationMissionCompleted(Name());
-    _winView->Init(RewardAmount(), "COMPLETED", [this] { TurnCarOn(); });
+    const auto driveOn = [this] { TurnCarOn(); };
+    _winView->Init(RewardAmount(), "COMPLETED", driveOn, RewardType());
 }
 
 void MissionTakeNpcToDestination::DriveTo(Objects::Parking& parking, Objects::DestinationPoints* route,

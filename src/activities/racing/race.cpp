@@ -124,9 +124,9 @@ void Race::ShowWin(std::int64_t amount) {
     _balanceManager->AddBalanceByCollection(amount, _collectionType);
     const auto announce = [this] { _onFinish.Execute(_playerPosition); };
     if (_playerPosition == 1) {
-        _winView->Init(amount, "YOU WIN", announce);
+        _winView->Init(amount, "YOU WIN", announce, _collectionType);
     } else {
-        _failView->Init(amount, announce);
+        _failView->Init(amount, announce, _collectionType);
     }
 }
 

@@ -25,7 +25,6 @@ struct ResultCard {
     Button& continueButton;
 };
 
-/// The amount has no icon, since the views are not told its currency.
 ResultCard BuildResultCard(Scene& scene, const Theme& theme, const DataNode& texts, const ResultLook& look) {
     const Sheet sheet = BuildSheet(scene, theme, look.name, ScreenOrder::Result, kSheetSize.x, kSheetSize.y);
     const Pane card = sheet.pane.Card("Card", At::Inset(30, 0, 30, 70));
