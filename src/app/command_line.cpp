@@ -59,10 +59,12 @@ Options CommandLine::ToOptions() const {
 }
 
 int RunProgram(int argc, char** argv, const std::string& name, const std::string& description,
-               const std::function<void(const CommandLine&)>& run) {
+               const std::function<void(const CommandLine&)>& run, const std::vector<OwnOption>& ownOptions) {
     CLI::App parser(description, name);
     CommandLine given;
     DeclareOptions(parser, given);
+    for (const OwnOption& own : ownOptions)
+        parser.add_option(own.flag, own.value, own.description)->type_name(own.valueName);
     try {
         parser.parse(argc, argv);
         QuitSignal::Watch();

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "programs/process.h"
 #include "support/game_session.h"
@@ -45,6 +46,7 @@ TEST_F(Programs, WhatStopsThemIsOnePlainLineAndAFailure) {
         {Command("lapville") + " --size 0x1080", "--size"},
         {Command("lapville") + " --seed -1", "--seed"},
         {Command("lapville-probe") + " --assets /nowhere", "/nowhere/"},
+        {Command("lapville-maze-demo") + " --shot /nowhere/a.png --press Twin,ShowWay", "no button \"ShowWay\""},
     };
     for (const auto& [command, cause] : cases) {
         SCOPED_TRACE(command);
@@ -99,6 +101,16 @@ TEST_F(Programs, TheProbeTouchesWhereItsStateSaysAndSavesAtTheEndOfInput) {
 
     EXPECT_EQ(probe.Finish(), EXIT_SUCCESS);
     EXPECT_GT(StoredPlayer()["Position"]["Z"], 12);
+}
+
+TEST_F(Programs, TheMazeDemoDrawsEachOfItsPages) {
+    std::set<std::string> pictures;
+    for (const char* presses : {"CreateMaze", "CreateMaze,ShowWay", "Twin,Wider", "Hexagons,Larger"}) {
+        Process demo(fmt::format("{} --size 480x270 --press {} --shot '{}'", Command("lapville-maze-demo"), presses,
+                                 folder.PathOf("maze.png")));
+        EXPECT_EQ(demo.Wait(), EXIT_SUCCESS) << presses;
+        EXPECT_TRUE(pictures.insert(folder.Read("maze.png")).second) << presses;
+    }
 }
 
 TEST_F(Programs, TheProbeAnswersEveryLineAndSavesWhenInterrupted) {

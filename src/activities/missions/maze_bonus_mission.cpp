@@ -5,6 +5,7 @@
 #include "engine/render/camera_brain.h"
 #include "foundation/extensions/array_extensions.h"
 #include "game/controllers/i_game_controller.h"
+#include "game/controllers/i_player_state_controller.h"
 #include "game/objects/player.h"
 #include "hud/win_view.h"
 #include "maze/generate_maze.h"
@@ -82,7 +83,8 @@ void MazeBonusMission::CleanUp() {
     _generateMaze.DeleteMaze();
     _missionObjects.Clear();
     _gameController->SetBlockPlayerPositionSave(false);
-    _player->Transform().SetPosition(_playerLastPosition);
+    // Someone who bought a car in the shop and drove off in it has left the garden already.
+    if (!_playerStateController->IsInCar()) _player->Transform().SetPosition(_playerLastPosition);
     Timers().NextFrame().Subscribe(_nextFrame, [this] { _cameraBrain->SetDefaultBlend(CameraBlend::EaseInOut); });
 }
 

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "activities/missions/bonus_mission.h"
+#include "engine/platform/analytics.h"
+#include "engine/render/camera_brain.h"
+#include "game/controllers/i_game_controller.h"
+#include "game/controllers/i_player_state_controller.h"
+#include "maze/generate_maze.h"
+#include "progression/collection/collection_object.h"
+#include "progression/skills/i_skills_controller.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using namespace Game;
+using Collection::CollectionObject;
+using Missions::BonusMission;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Kind = Analytics::Event::Kind;
+
+// Positions in bonus_missions.json.
+constexpr int kFirstField = 0;
+constexpr int kFirstMaze = 1;
+constexpr int kFirstCarField = 4;
+constexpr int kLargestMaze = 7;
+
+const Vec3 kOnTheRoad(0, 0, 30);
+
+class BonusMissions : public GameFixture {
+protected:
+    void StartAt(int index, SavedGame save = SavedGame::AfterIntro().StandingAt(kOnTheRoad)) {
+        save.record.BonusMissionIndex = index;
+        Start(save);
+        mission = Controller().NextBonusMission();
+        cashBefore = Balance();
+        Get<Analytics>().OnReported().Subscribe(lifetime, [this](const auto& event) { reports.push_back(event); });
+    }
+
+    static SavedGame Driving() { return SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kOnTheRoad).SittingInCar(); }
+
+    /// The bonus row is the panel's lowest.
+    void PlayFromThePanel() {
+        ASSERT_TRUE(Tap("MissionsButton"));
+        StepSeconds(1);
+        std::optional<Vec2> lowest;
+        for (const ReachableButton& button : Get<CanvasSystem>().ReachableButtons()) {
+            if (button.name == "Play" && (!lowest || button.position.y < lowest->y)) lowest = button.position;
+        }
+        ASSERT_TRUE(lowest);
+        TapAt(*lowest);
+        StepSeconds(1);
+    }
+
+    /// Goes straight, and gives up when the run ends.
+    bool SteerTo(Vec3 goal) {
+        return StepUntil(
+            [&] {
+                const Vec2 way(goal.x - Position().x, goal.z - Position().z);
+                const bool isThere = glm::length(way) < 0.3f || !mission->IsUnderWay();
+                isThere ? ReleaseStick() : PushStick(glm::normalize(way));
+                return isThere;
+            },
+            10);
+    }
+
+    Controllers::IGameController& Controller() const { return Get<Controllers::IGameController>(); }
+    bool IsInCar() const { return Get<Controllers::IPlayerStateController>().IsInCar(); }
+    Maze::GenerateMaze& Hedges() const { return *mission->Object().GetInChildren<Maze::GenerateMaze>(); }
+    std::vector<CollectionObject*> Pickups() const { return mission->Object().GetAllInChildren<CollectionObject>(); }
+
+    std::int64_t Taken(CollectionType type) const {
+        std::int64_t amount = 0;
+        for (const CollectionObject* each : Pickups())
+            amount += each->IsCollected() && each->Type() == type ? each->Amount() : 0;
+        return amount;
+    }
+
+    void ExpectOneRunReported(bool completed) const {
+        const float score = completed ? static_cast<float>(mission->RewardAmount()) : 0;
+        EXPECT_THAT(reports, ElementsAre(Analytics::Event{Kind::LevelStarted, mission->Name()},
+                                         Analytics::Event{Kind::LevelFinished, mission->Name(), score, completed}));
+    }
+
+    BonusMission* mission = nullptr;
+    std::int64_t cashBefore = 0;
+    std::vector<Analytics::Event> reports;
+    Lifetime lifetime;
+};
+
+TEST_F(BonusMissions, TheLastCoinCompletesTheFieldAndIsPaidToo) {
+    StartAt(kFirstField);
+    PlayFromThePanel();
+    ASSERT_THAT(Pickups(), SizeIs(35));
+    for (const CollectionObject* pickup : Pickups()) {
+        if (pickup->IsCollected()) continue;
+        ASSERT_TRUE(mission->IsUnderWay());
+        ASSERT_TRUE(SteerTo(pickup->Transform().Position()));
+    }
+    StepSeconds(2);
+
+    EXPECT_TRUE(std::ranges::all_of(Pickups(), &CollectionObject::IsCollected));
+    EXPECT_EQ(Balance(), cashBefore + mission->RewardAmount());
+    EXPECT_EQ(Balance(CollectionType::Coin), Taken(CollectionType::Coin));
+    EXPECT_EQ(StoredRecord().BonusMissionIndex, kFirstField + 1);
+    EXPECT_FALSE(FindButton("ExitButton"));
+    ExpectOneRunReported(true);
+}
+
+TEST_F(BonusMissions, LeavingTheFieldPaysOnceAndTheNextRunHasAFreshOne) {
+    StartAt(kFirstField);
+    PlayFromThePanel();
+    ASSERT_TRUE(SteerTo(Pickups().front()->Transform().Position()));
+    ASSERT_TRUE(Tap("ExitButton"));
+    mission->Completed();
+    mission->Cancel();
+    StepSeconds(2);
+    EXPECT_EQ(Balance(), cashBefore + mission->RewardAmount());
+    ExpectOneRunReported(true);
+
+    Controller().PlayBonusMission(*mission);
+    StepSeconds(1);
+    EXPECT_THAT(Pickups(), SizeIs(35));
+    EXPECT_TRUE(std::ranges::none_of(Pickups(), &CollectionObject::IsCollected));
+}
+
+TEST_F(BonusMissions, ACarFieldTakesThePlayerThereInTheirCar) {
+    StartAt(kFirstCarField, SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kOnTheRoad, 90));
+    PlayFromThePanel();
+    ASSERT_TRUE(IsInCar());
+    EXPECT_EQ(Taken(CollectionType::Coin), 0);
+    PushStick({0, 1});
+    StepSeconds(1.5f);
+    ReleaseStick();
+    EXPECT_GE(Taken(CollectionType::Coin), 5);
+
+    ASSERT_TRUE(Tap("ExitButton"));
+    StepSeconds(2);
+    EXPECT_EQ(Balance(CollectionType::Gem), mission->RewardAmount() + Taken(CollectionType::Gem));
+}
+
+TEST_F(BonusMissions, ACarFieldDoesNotStartWithoutACar) {
+    StartAt(kFirstCarField);
+    PlayFromThePanel();
+    mission->Play();
+    EXPECT_THAT(reports, IsEmpty());
+    EXPECT_THAT(Pickups(), IsEmpty());
+    EXPECT_EQ(Position(), kOnTheRoad);
+    EXPECT_TRUE(Controller().CanStartActivity());
+}
+
+TEST_F(BonusMissions, SolvingAMazePaysOnceAndPutsThePlayerBack) {
+    for (const int index : {kFirstMaze, kLargestMaze}) {
+        SCOPED_TRACE(index);
+        StartAt(index);
+        PlayFromThePanel();
+        EXPECT_THAT(Pickups(), SizeIs(Hedges().GetListOfMazeCells().size()));
+        for (const Vec3 cell : Hedges().FindWayToEnd()) ASSERT_TRUE(SteerTo(cell));
+        ASSERT_FALSE(mission->IsUnderWay());
+        const std::int64_t coins = Balance(CollectionType::Coin), gems = Balance(CollectionType::Gem);
+        StepSeconds(1);
+        EXPECT_TRUE(Shows("COMPLETED"));
+        ASSERT_TRUE(Tap("Continue"));
+
+        EXPECT_LT(glm::distance(Position(), kOnTheRoad), 0.5f);
+        EXPECT_EQ(Balance(), cashBefore + mission->RewardAmount());
+        EXPECT_EQ(Balance(CollectionType::Coin), coins);
+        EXPECT_EQ(Balance(CollectionType::Gem), gems);
+        EXPECT_TRUE(Get<Skills::ISkillsController>().IsUnlocked(Skills::SkillId::MazeSolving));
+        EXPECT_EQ(StoredRecord().BonusMissionIndex, index + 1);
+        ExpectOneRunReported(true);
+        reports.clear();
+        Close();
+    }
+}
+
+TEST_F(BonusMissions, HedgesKeepThePlayerInAndASaveDoesNot) {
+    StartAt(kFirstMaze);
+    PlayFromThePanel();
+    const Vec3 start = Hedges().GetCenterPositionOfStartCell();
+    PushStick({-0.7f, -0.7f});
+    StepSeconds(2);
+    ReleaseStick();
+    StepSeconds(1);
+    EXPECT_LT(glm::distance(Position(), start), 1.2f);
+
+    Restart();
+    EXPECT_EQ(Position(), kOnTheRoad);
+}
+
+TEST_F(BonusMissions, LeavingAMazePaysNothingAndLeavesNothingBehind) {
+    StartAt(kFirstMaze, Driving());
+    const std::size_t idleObjects = mission->Object().Children().size();
+    for (int run = 0; run < 3; ++run) {
+        PlayFromThePanel();
+        ASSERT_FALSE(IsInCar());
+        EXPECT_EQ(Position(), Hedges().GetCenterPositionOfStartCell());
+        EXPECT_EQ(Get<CameraBrain>().DefaultBlend(), CameraBlend::Cut);
+        ASSERT_TRUE(Tap("ExitButton"));
+        mission->Completed();
+        StepSeconds(1);
+
+        EXPECT_LT(glm::distance(Position(), kOnTheRoad), 4) << "beside the car";
+        EXPECT_EQ(Get<CameraBrain>().DefaultBlend(), CameraBlend::EaseInOut);
+        EXPECT_THAT(mission->Object().Children(), SizeIs(idleObjects));
+        EXPECT_THAT(Hedges().Object().Children(), IsEmpty());
+        ExpectOneRunReported(false);
+        reports.clear();
+    }
+    EXPECT_EQ(Balance(), cashBefore);
+    EXPECT_EQ(Controller().NextBonusMission(), mission);
+    EXPECT_FALSE(Controller().BlockPlayerPositionSave());
+}
+
+}  // namespace
