@@ -10,6 +10,7 @@
 #include "maze/generate_maze.h"
 #include "progression/collection/collection_object.h"
 #include "progression/skills/i_skills_controller.h"
+#include "support/autoplayer.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -55,16 +56,9 @@ protected:
         StepSeconds(1);
     }
 
-    /// Goes straight, and gives up when the run ends.
-    bool SteerTo(Vec3 goal) {
-        return StepUntil(
-            [&] {
-                const Vec2 way(goal.x - Position().x, goal.z - Position().z);
-                const bool isThere = glm::length(way) < 0.3f || !mission->IsUnderWay();
-                isThere ? ReleaseStick() : PushStick(glm::normalize(way));
-                return isThere;
-            },
-            10);
+    /// Stops early when the run ends.
+    bool WalkTo(Vec3 goal) {
+        return Autoplayer(*this).WalkTo(goal, [this] { return !mission->IsUnderWay(); });
     }
 
     Controllers::IGameController& Controller() const { return Get<Controllers::IGameController>(); }
@@ -98,7 +92,7 @@ TEST_F(BonusMissions, TheLastCoinCompletesTheFieldAndIsPaidToo) {
     for (const CollectionObject* pickup : Pickups()) {
         if (pickup->IsCollected()) continue;
         ASSERT_TRUE(mission->IsUnderWay());
-        ASSERT_TRUE(SteerTo(pickup->Transform().Position()));
+        ASSERT_TRUE(WalkTo(pickup->Transform().Position()));
     }
     StepSeconds(2);
 
@@ -107,13 +101,14 @@ TEST_F(BonusMissions, TheLastCoinCompletesTheFieldAndIsPaidToo) {
     EXPECT_EQ(Balance(CollectionType::Coin), Taken(CollectionType::Coin));
     EXPECT_EQ(StoredRecord().BonusMissionIndex, kFirstField + 1);
     EXPECT_FALSE(FindButton("ExitButton"));
+    EXPECT_TRUE(Shows("2,000"));
     ExpectOneRunReported(true);
 }
 
 TEST_F(BonusMissions, LeavingTheFieldPaysOnceAndTheNextRunHasAFreshOne) {
     StartAt(kFirstField);
     PlayFromThePanel();
-    ASSERT_TRUE(SteerTo(Pickups().front()->Transform().Position()));
+    ASSERT_TRUE(WalkTo(Pickups().front()->Transform().Position()));
     ASSERT_TRUE(Tap("ExitButton"));
     mission->Completed();
     mission->Cancel();
@@ -158,7 +153,7 @@ TEST_F(BonusMissions, SolvingAMazePaysOnceAndPutsThePlayerBack) {
         StartAt(index);
         PlayFromThePanel();
         EXPECT_THAT(Pickups(), SizeIs(Hedges().GetListOfMazeCells().size()));
-        for (const Vec3 cell : Hedges().FindWayToEnd()) ASSERT_TRUE(SteerTo(cell));
+        for (const Vec3 cell : Hedges().FindWayToEnd()) ASSERT_TRUE(WalkTo(cell));
         ASSERT_FALSE(mission->IsUnderWay());
         const std::int64_t coins = Balance(CollectionType::Coin), gems = Balance(CollectionType::Gem);
         StepSeconds(1);

@@ -3,6 +3,7 @@
 #include "activities/missions/collection_bonus_mission.h"
 #include "activities/missions/maze_bonus_mission.h"
 #include "engine/tween/feedback_player.h"
+#include "town/missions/applause.h"
 #include "town/missions/hedge_garden.h"
 #include "town/missions/mission_object.h"
 
@@ -42,10 +43,12 @@ BonusMission& BuildCoinField(const Workshop& workshop, const DataNode& ground, c
     const Vec3 start = centre - kForward * (span.y / 2 + ground["runUp"].AsFloat());
 
     GameObject& object = CreateMissionObject(workshop, mission);
-    return object.Add<CollectionBonusMission>(
+    auto& field = object.Add<CollectionBonusMission>(
         CollectionBonusMission::Setup{.bonus = ReadBonusSetup(workshop, object, mission, start),
                                       .points = {&object.AddChild("FirstCorner", centre + toFirst).Transform(),
                                                  &object.AddChild("LastCorner", pastLast).Transform()}});
+    object.Add<Applause>(field, ground["applause"].AsText());
+    return field;
 }
 
 BonusMission& BuildMaze(const Workshop& workshop, const HedgeGarden& garden, const DataNode& mission) {
