@@ -20,6 +20,7 @@ namespace {
 using Game::Objects::CarBuyingContainer;
 
 constexpr float kStandHeight = 0.3f;
+constexpr float kClosestStands = 5.3f;
 /// Turned to show the player a front and a side.
 constexpr Vec3 kDisplayAngles{0, 145, 0};
 constexpr float kKilometresPerHour = 3.6f;
@@ -41,6 +42,15 @@ CarBuyingContainer& BuildStand(GameObject& stand, const Workshop& workshop, cons
     return stand.Add<CarBuyingContainer>(BuildDestinationArrow(stand, workshop.models), pad);
 }
 
+std::vector<Vec3> SpreadPads(const DataNode& mall, std::size_t count) {
+    const Vec3 first = ReadGround(mall["firstPad"]);
+    const Vec3 step = (ReadGround(mall["lastPad"]) - first) / std::max(static_cast<float>(count) - 1, 1.0f);
+    if (glm::length(step) < kClosestStands) mall["lastPad"].Fail("leaves too little room for a stand for each car");
+    std::vector<Vec3> pads;
+    for (std::size_t i = 0; i < count; ++i) pads.push_back(first + step * static_cast<float>(i));
+    return pads;
+}
+
 void BuildSellZone(GameObject& site, const Workshop& workshop, const DataNode& sell) {
     GameObject& zone = site.AddChild("SellZone", ReadGround(sell["at"]));
     PaintBay(zone, workshop, sell["size"].AsVec2(), "orange", sell["text"].AsText());
@@ -51,8 +61,7 @@ void BuildSellZone(GameObject& site, const Workshop& workshop, const DataNode& s
 
 Mall BuildCarMall(const Workshop& workshop, const DataNode& mall, const std::vector<CarDesign>& designs) {
     GameObject& site = workshop.CreateAtSite("CarMall", mall["site"]);
-    const std::vector<Vec3> pads = ReadGroundList(mall["pads"]);
-    if (pads.size() < designs.size()) mall["pads"].Fail("must have a place for each car");
+    const std::vector<Vec3> pads = SpreadPads(mall, designs.size());
 
     std::vector<CarBuyingContainer*> stands;
     for (const CarDesign& design : designs) {

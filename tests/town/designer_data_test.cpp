@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <filesystem>
+
+#include "activities/missions/mission_take_npc_to_destination.h"
+#include "activities/racing/race.h"
+#include "engine/core/error.h"
+#include "game/controllers/i_game_controller.h"
+#include "game/objects/car.h"
+#include "support/autoplayer.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// The game on a copy of its assets, which a test edits as a designer would.
+class DesignerDataTest : public GameFixture {
+protected:
+    DesignerDataTest() { options.runtime.assetFolder = assets.Path(); }
+
+    void SetUp() override { RestoreAssets(); }
+
+    void RestoreAssets() const {
+        using std::filesystem::copy_options;
+        std::filesystem::copy(Engine::Assets::DefaultFolder(), assets.Path(),
+                              copy_options::recursive | copy_options::overwrite_existing);
+    }
+
+    void Replace(const std::string& file, const std::string& before, const std::string& after) const {
+        std::string text = assets.Read(file);
+        const std::size_t at = text.find(before);
+        ASSERT_NE(at, std::string::npos) << before << " is not in " << file;
+        assets.Write(file, text.replace(at, before.size(), after));
+    }
+
+    std::string Complaint() {
+        try {
+            Load();
+        } catch (const Engine::FatalError& error) {
+            return error.what();
+        }
+        Kill();
+        return "none";
+    }
+
+    TempFolder assets;
+};
+
+TEST_F(DesignerDataTest, ACarAFareAndARaceAreAddedByEditingAssetsAlone) {
+    Replace("vehicles.json", R"("tunings": {)", R"("tunings": {"roadster": {"topSpeed": 24},)");
+    Replace("cars.json", "}\n  ]", R"(}, {"name": "Breeze Roadster", "model": "car_rival_b", "tuning": "roadster",
+                                         "price": 220000, "currency": "Cash"}])");
+    Replace("taxi.json", R"("fares": [)", R"("fares": [{"name": "Night Shift", "from": "Hotel", "to": "Clinic",
+                                            "passenger": "passenger_b", "reward": 9000, "currency": "Cash"},)");
+    Replace("races.json", R"("tracks": {)",
+            R"("tracks": {"Ring Road": [[64, 28], [64, 128], [192, 128], [192, -128], [64, -128]],)");
+    Replace("races.json", R"("races": [)",
+            R"("races": [{"name": "Midnight Run", "track": "Ring Road", "currency": "Cash", "win": 90000,
+                          "lose": 2000, "opponents": [{"model": "car_rival_a", "topSpeed": 22}]},)");
+    SavedGame save = SavedGame::AfterIntro();
+    save.money = 220000;
+    Start(save);
+    auto& game = Get<Game::Controllers::IGameController>();
+
+    Autoplayer(*this).WalkTo(Scene().Find("Breeze Roadster Stand")->Transform().Position());
+    StepSeconds(2.5f);
+    ASSERT_TRUE(Tap("Mall"));
+
+    EXPECT_EQ(game.Cars().Items().at(0)->Name(), "Breeze Roadster");
+    EXPECT_EQ(game.NextDrivingMission()->Name(), "Night Shift");
+    EXPECT_EQ(game.NextRace()->WinAmount(), 90000);
+}
+
+TEST_F(DesignerDataTest, AMistakeIsRefusedWithItsFileAndItsField) {
+    const struct {
+        std::string file, before, after, field;
+    } mistakes[] = {
+        {"cars.json", R"("price": 20000, )", "", "cars[0].price"},
+        {"cars.json", "Metro Cab", "Pip Hatch Deluxe", "cars[1].name"},
+        {"cars.json", "car_hatch", "car_hutch", "cars[0].model"},
+        {"drivers.json", "Cabbie Cole", "Rae", "drivers[1].name"},
+        {"taxi.json", R"("from": "Library")", R"("from": "Moon")", "fares[0].from"},
+        {"races.json", R"("currency": "Cash")", R"("currency": "Heart")", "races[0].currency"},
+        {"slot_machine.json", R"("car": 1})", R"("car": 60})", "].car"},
+        {"town/places.json", R"("site": "school")", R"("site": "skool")", "school.site"},
+    };
+    for (const auto& mistake : mistakes) {
+        RestoreAssets();
+        Replace(mistake.file, mistake.before, mistake.after);
+        EXPECT_THAT(Complaint(), AllOf(HasSubstr(mistake.file), HasSubstr(mistake.field)));
+    }
+}
+
+}  // namespace
