@@ -35,6 +35,7 @@ void Application::Pause() {
 }
 
 void Application::Close() {
+    _platform.AnnounceClosing();
     _sceneContainer.Dispose();
     _projectContainer.Dispose();
     _platform.Close();

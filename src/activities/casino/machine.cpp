@@ -1,6 +1,7 @@
 #include "activities/casino/machine.h"
 
 #include "activities/casino/reel.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/feedback_player.h"
 #include "engine/ui/button.h"
@@ -31,7 +32,7 @@ Machine::Machine(Setup setup)
       _payouts(std::move(setup.payouts)) {}
 
 void Machine::Inject(Container& container) {
-    container.Fill(_carsController, _balanceManager, _skillsController, _gameUI, _burstAnimations);
+    container.Fill(_carsController, _balanceManager, _skillsController, _gameUI, _burstAnimations, _appLifecycle);
 }
 
 void Machine::Start() {
@@ -39,6 +40,9 @@ void Machine::Start() {
     _spinActionContainer.OnInvoke().Subscribe(*this, [this] { ShowControls(); });
     _spinActionContainer.OnExit().Subscribe(*this, [this] { _gameUI->SpinButton().Object().SetActive(false); });
     _spinActionContainer.Init(_spinPrice, _spinCollectionType);
+    // Nothing of the machine is saved, so a spin that is paid for must pay out before the game goes away.
+    _appLifecycle->OnPaused().Subscribe(*this, [this] { FinishSpin(); });
+    _appLifecycle->OnClosing().Subscribe(*this, [this] { FinishSpin(); });
 }
 
 void Machine::ShowControls() {
@@ -79,6 +83,10 @@ const Machine::PayoutData& Machine::DrawOutcome() {
     for (const PayoutData& payout : _payouts) tickets.insert(tickets.end(), payout.Weight, &payout);
     Extensions::ArrayExtensions::Shuffle(tickets);
     return *Extensions::ArrayExtensions::RandomElement(tickets, Random());
+}
+
+void Machine::FinishSpin() {
+    for (Reel* reel : _reels) reel->Finish();
 }
 
 void Machine::OnComplete(const PayoutData& payout) {

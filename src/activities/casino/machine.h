@@ -6,6 +6,10 @@
 #include "activities/casino/symbol.h"
 #include "game/forward.h"
 
+namespace Engine {
+class AppLifecycle;
+}
+
 namespace Game::Casino {
 
 class Reel;
@@ -54,6 +58,7 @@ private:
     void Start() override;
     void ShowControls();
     const PayoutData& DrawOutcome();
+    void FinishSpin();
 
     CollectionType _spinCollectionType;
     std::int64_t _spinPrice;
@@ -69,6 +74,7 @@ private:
     Skills::ISkillsController* _skillsController = nullptr;
     UI::GameUI* _gameUI = nullptr;
     const SceneList<Collection::BurstAnimation>* _burstAnimations = nullptr;
+    AppLifecycle* _appLifecycle = nullptr;
 
     bool _isSpinning = false;
     bool _isStopping = false;

@@ -1,5 +1,7 @@
 #include "activities/casino/reel.h"
 
+#include <utility>
+
 #include "activities/casino/machine.h"
 #include "engine/reactive/scheduler.h"
 #include "engine/tween/tweener.h"
@@ -45,6 +47,15 @@ void Reel::Stop() {
     _isStopping = true;
 }
 
+void Reel::Finish() {
+    Stop();
+    if (!std::exchange(_isStopping, false)) return;
+    Tweens().Kill(Transform());
+    Rewind();
+    _visibleSymbols[0]->Init(_endSymbol);
+    if (_onCompleted) _onCompleted();
+}
+
 void Reel::SetRandomSymbols() {
     _symbols[kIncoming]->Init(_machine->GetRandomSymbol());
 }
@@ -70,11 +81,7 @@ void Reel::OnPassEnd() {
         return;
     }
     SetRandomSymbols();
-    if (!_endSymbolPlaced) return;
-    Tweens().Kill(Transform());
-    Rewind();
-    _isStopping = false;
-    if (_onCompleted) _onCompleted();
+    if (_endSymbolPlaced) Finish();
 }
 
 void Reel::Rewind() {

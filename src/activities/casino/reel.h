@@ -30,6 +30,8 @@ public:
     /// Turns until it is stopped or its time is up, then calls `onCompleted` with `endSymbol` in the window.
     void Spin(const SymbolData& endSymbol, std::function<void()> onCompleted);
     void Stop();
+    /// Ends a spin on the spot, with its end symbol in the window. Does nothing for a reel at rest.
+    void Finish();
     void SetRandomSymbols();
     void SwapSymbols();
 

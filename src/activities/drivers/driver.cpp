@@ -17,6 +17,17 @@ constexpr Vec3 kBehindPlayer{0, 0, -1.5f};
 
 }  // namespace
 
+Driver::Driver(const Setup& setup)
+    : _earningType(setup.earningType),
+      _earning(setup.earning),
+      _collectionType(setup.collectionType),
+      _price(setup.price),
+      _waitHereButton(setup.waitHereButton),
+      _assignButton(setup.assignButton),
+      _takeButton(setup.takeButton),
+      _icon(setup.icon),
+      _animator(setup.animator) {}
+
 void Driver::Inject(Container& container) {
     container.Fill(_player, _waypointCircuits, _homeDriversPoints);
 }
@@ -30,11 +41,11 @@ void Driver::Start() {
 }
 
 void Driver::SetIdle() {
-    _setup.animator.SetTrigger(Objects::Player::Idle);
+    _animator.SetTrigger(Idle);
 }
 
 void Driver::SetRun() {
-    _setup.animator.SetTrigger(Objects::Player::Run);
+    _animator.SetTrigger(Run);
 }
 
 void Driver::SetTakeButtonActive(bool active) {

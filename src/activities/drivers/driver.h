@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/texture.h"
 #include "engine/reactive/command.h"
@@ -12,6 +13,10 @@ namespace Game::Drivers {
 /// A hired character, who follows the player, stands waiting, is assigned to a garage, or is out driving its car.
 class Driver final : public Component {
 public:
+    /// The animator's triggers.
+    static constexpr std::string_view Idle = "idle";
+    static constexpr std::string_view Run = "run";
+
     struct Setup {
         Collection::CollectionType earningType;
         std::int64_t earning;
@@ -24,20 +29,20 @@ public:
         Animator& animator;
     };
 
-    explicit Driver(const Setup& setup) : _setup(setup) {}
+    explicit Driver(const Setup& setup);
 
     DriverGarage* AssignedGarage() const { return _assignedGarage; }
     void SetAssignedGarage(DriverGarage* garage) { _assignedGarage = garage; }
     /// Only chooses the icon in labels: a lap always pays money.
-    Collection::CollectionType EarningType() const { return _setup.earningType; }
+    Collection::CollectionType EarningType() const { return _earningType; }
     /// For each lap.
-    std::int64_t Earning() const { return _setup.earning; }
-    Collection::CollectionType CollectionType() const { return _setup.collectionType; }
-    std::int64_t Price() const { return _setup.price; }
-    UI::ObjectButton& WaitHereButton() const { return _setup.waitHereButton; }
-    UI::ObjectButton& AssignButton() const { return _setup.assignButton; }
-    UI::ObjectButton& TakeButton() const { return _setup.takeButton; }
-    const Sprite& Icon() const { return _setup.icon; }
+    std::int64_t Earning() const { return _earning; }
+    Collection::CollectionType CollectionType() const { return _collectionType; }
+    std::int64_t Price() const { return _price; }
+    UI::ObjectButton& WaitHereButton() const { return _waitHereButton; }
+    UI::ObjectButton& AssignButton() const { return _assignButton; }
+    UI::ObjectButton& TakeButton() const { return _takeButton; }
+    const Sprite& Icon() const { return _icon; }
     const Observable<>& OnWaitHere() const { return _onWaitHere; }
     const Observable<>& OnDrive() const { return _onDrive; }
 
@@ -60,8 +65,16 @@ private:
     void Inject(Container& container) override;
     void Start() override;
 
-    Setup _setup;
     DriverGarage* _assignedGarage = nullptr;
+    Collection::CollectionType _earningType;
+    std::int64_t _earning;
+    Collection::CollectionType _collectionType;
+    std::int64_t _price;
+    UI::ObjectButton& _waitHereButton;
+    UI::ObjectButton& _assignButton;
+    UI::ObjectButton& _takeButton;
+    Sprite _icon;
+    Animator& _animator;
     Objects::Player* _player = nullptr;
     const SceneList<Quenra::WaypointCircuit>* _waypointCircuits = nullptr;
     const Objects::HomeDriversPoints* _homeDriversPoints = nullptr;

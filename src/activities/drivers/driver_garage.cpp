@@ -34,6 +34,7 @@ DriverGarage::DriverGarage(const Setup& setup)
 
 void DriverGarage::Inject(Container& container) {
     container.Fill(_gameController, _lapsController);
+    _freeGround.Inject(container);
 }
 
 void DriverGarage::Start() {
@@ -84,8 +85,16 @@ void DriverGarage::Cancel() {
     _car->SetPlayerCar();
     _car->TurnOff();
     _car->SetPosition(_carPoint.Position(), kZero);
+    MoveVisitorsOut();
     _driver->SetActive(true);
     _isDriving.Set(false);
+}
+
+void DriverGarage::MoveVisitorsOut() {
+    // The player may have left another car here while the garage's own was away.
+    for (Objects::Car* car : _gameController->Cars().Items()) {
+        if (car != _car && Contains(*car)) car->SetPosition(_freeGround.Near(_carPoint.Position()), kZero);
+    }
 }
 
 bool DriverGarage::SetCar(Objects::Car& car) {

@@ -5,6 +5,7 @@
 #include "engine/reactive/command.h"
 #include "engine/reactive/property.h"
 #include "engine/scene/component.h"
+#include "game/controllers/free_ground.h"
 #include "game/forward.h"
 
 namespace Game::Drivers {
@@ -71,6 +72,7 @@ public:
 private:
     void Inject(Container& container) override;
     void Start() override;
+    void MoveVisitorsOut();
     GameObject& ShowCopy(const GameObject& original, Engine::Transform& display);
     void EmptyDisplay(Engine::Transform& display);
 
@@ -93,6 +95,7 @@ private:
 
     Controllers::IGameController* _gameController = nullptr;
     Controllers::ILapsController* _lapsController = nullptr;
+    Controllers::FreeGround _freeGround{Controllers::FreeGround::kCarFootprint};
 
     bool _isOwned = false;
     std::int64_t _totalEarned = 0;

@@ -44,6 +44,7 @@ void Mission::Completed() {
     if (!std::exchange(_isUnderWay, false)) return;
     _kestruneManager->GameFinished(Name(), _rewardAmount > 0 ? static_cast<float>(_rewardAmount) : 1, true);
     _balanceManager->AddBalanceByCollection(_rewardAmount, _rewardType);
+    _onPaid.Execute();
 
     const auto announce = [this] { _onComplete.Execute(true); };
     Timers().AfterFrames(kFramesBeforeSuccess).Subscribe(*this, [this, announce] {

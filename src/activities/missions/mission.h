@@ -31,6 +31,8 @@ public:
     CollectionType RewardType() const { return _rewardType; }
     /// Raised once a run: with true a little after a success, with false at once on a cancel.
     const Observable<bool>& OnComplete() const { return _onComplete; }
+    /// Raised with the reward of a success. The game may close between this and OnComplete.
+    const Observable<>& OnPaid() const { return _onPaid; }
 
     /// Whether the player has what a run needs.
     virtual bool CanPlay() const { return true; }
@@ -62,6 +64,7 @@ private:
     IBalanceManager* _balanceManager = nullptr;
     IKestruneManager* _kestruneManager = nullptr;
     Command<bool> _onComplete;
+    Command<> _onPaid;
     bool _isUnderWay = false;
 };
 

@@ -26,7 +26,8 @@ Mission6::Mission6(const Setup& setup)
       _homeDestinationPoints(setup.homeDestinationPoints),
       _parking(setup.parking),
       _driverGarage(setup.driverGarage),
-      _school(setup.school) {}
+      _school(setup.school),
+      _driverMarker(setup.driverMarker) {}
 
 void Mission6::Inject(Container& container) {
     Mission::Inject(container);
@@ -116,15 +117,25 @@ void Mission6::ShowToAssign() {
     _step.Reset();
     const Components::CarComponents& car = _driverGarage.Car()->CarComponents();
     Hold(car.EnterButton());
+    if (_driverGarage.Driver()) return PointToDrive();
+    Drivers::Driver* driver = _player->PickedDriver().Value();
+    if (!driver) return FetchDriver();
+
     _player->TriggeredCar().Subscribe(_step, [this, &car](const Handle<Objects::Car>& nearby) {
         _arrowView->SetDestination(nearby ? nullptr : &car.DestinationArrow());
     });
-    // A driver who was left waiting must still be fetched, so only a follower's button is held.
-    if (Drivers::Driver* driver = _player->PickedDriver().Value()) {
-        Hold(driver->TakeButton());
-        driver->AssignButton().ShowArrow();
-    }
+    Hold(driver->WaitHereButton());
+    Hold(driver->TakeButton());
+    driver->AssignButton().ShowArrow();
     Timers().When([this] { return _driverGarage.Driver() != nullptr; }).Subscribe(_step, [this] { PointToDrive(); });
+}
+
+void Mission6::FetchDriver() {
+    const Drivers::Driver& driver = *_gameController->Drivers().Items().front();
+    _driverMarker.Transform().SetPosition(driver.Transform().Position());
+    _arrowView->SetDestination(&_driverMarker.DestinationArrow());
+    driver.TakeButton().ShowArrow();
+    _player->PickedDriver().Skip(1).First().Subscribe(_step, [this] { ShowToAssign(); });
 }
 
 void Mission6::PointToDrive() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activities/missions/mission.h"
+#include "game/objects/object_with_destination_arrow.h"
 
 namespace Game::Missions {
 
@@ -17,6 +18,8 @@ public:
         Objects::Parking& parking;
         Drivers::DriverGarage& driverGarage;
         Drivers::School& school;
+        /// Put over a driver who has to be fetched.
+        Objects::ObjectWithDestinationArrow& driverMarker;
     };
 
     explicit Mission6(const Setup& setup);
@@ -34,6 +37,7 @@ private:
     void ShowToGarageBuy();
     void ShowGarageArrow();
     void ShowToAssign();
+    void FetchDriver();
     void PointToDrive();
     void OnDriving();
 
@@ -46,6 +50,7 @@ private:
     Objects::Parking& _parking;
     Drivers::DriverGarage& _driverGarage;
     Drivers::School& _school;
+    Objects::ObjectWithDestinationArrow& _driverMarker;
     Objects::Player* _player = nullptr;
     Controllers::IGameController* _gameController = nullptr;
 

@@ -1,5 +1,7 @@
 #include "activities/missions/mission_take_npc_to_destination.h"
 
+#include <algorithm>
+
 #include "engine/reactive/scheduler.h"
 #include "engine/tween/feedback_player.h"
 #include "foundation/extensions/number_extensions.h"
@@ -20,6 +22,7 @@ namespace Game::Missions {
 namespace {
 
 constexpr float kBurstDelaySeconds = 1;
+constexpr float kCarLength = 4.5f;
 
 void PlayThen(FeedbackPlayer* player, std::function<void()> next) {
     if (!player) return next();
@@ -73,10 +76,10 @@ void MissionTakeNpcToDestination::PointToCar() {
 }
 
 void MissionTakeNpcToDestination::PointToPickup() {
-    const Components::CarComponents& parts = _playerStateController->CurrentCar()->CarComponents();
-    _heldExitButton = &parts.ExitButton();
-    _heldExitButton->SetForceActive(false);
-    parts.DestinationArrow().SetActive(false);
+    // A car from the showroom may take the fare over.
+    _currentCarDisposable = _gameController->CurrentCar().Subscribe(
+        *this, [this](const Handle<Objects::Car>& car) { HoldExitButton(car); });
+    _playerStateController->CurrentCar()->CarComponents().DestinationArrow().SetActive(false);
     DriveTo(_pickupParking, _points, [this] { ArriveAtPickup(); });
 }
 
@@ -107,7 +110,8 @@ void MissionTakeNpcToDestination::Completed() {
     Mission::Completed();
     _arrowView->SetDestination(nullptr);
     _arrowView->SetPoints(nullptr);
-    if (_heldExitButton) _heldExitButton->SetForceActive(true);
+    _currentCarDisposable.Dispose();
+    HoldExitButton(nullptr);
     _dropOffParking.DestinationArrow().SetActive(false);
     _gameController->TakeNpcToDestinationMissionCompleted(Name());
     const auto driveOn = [this] { TurnCarOn(); };
@@ -131,12 +135,25 @@ void MissionTakeNpcToDestination::SetIntoBay(const Objects::Parking& parking, fl
     const Vec3 angles = alongBay ? parking.Transform().EulerAngles()
                                  : Extensions::Vector3Extensions::SetY(car->Transform().EulerAngles(), rotation);
     car->TurnOff();
-    car->SetPosition(parking.Transform().Position(), angles);
+    if (!IsTakenByAnotherCar(parking)) car->SetPosition(parking.Transform().Position(), angles);
+}
+
+bool MissionTakeNpcToDestination::IsTakenByAnotherCar(const Objects::Parking& parking) const {
+    return std::ranges::any_of(_gameController->Cars().Items(), [&](const Objects::Car* car) {
+        return car != _playerStateController->CurrentCar() &&
+               glm::distance(car->Transform().Position(), parking.Transform().Position()) < kCarLength;
+    });
 }
 
 void MissionTakeNpcToDestination::TurnCarOn() {
     // A car that the player has left meanwhile must not answer the joystick.
     if (_playerStateController->IsInCar()) _playerStateController->CurrentCar()->TurnOn();
+}
+
+void MissionTakeNpcToDestination::HoldExitButton(const Objects::Car* car) {
+    if (_heldExitButton) _heldExitButton->SetForceActive(true);
+    _heldExitButton = car ? &car->CarComponents().ExitButton() : nullptr;
+    if (_heldExitButton) _heldExitButton->SetForceActive(false);
 }
 
 }  // namespace Game::Missions

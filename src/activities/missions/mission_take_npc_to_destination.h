@@ -43,7 +43,10 @@ private:
 
     void DriveTo(Objects::Parking& parking, Objects::DestinationPoints* route, std::function<void()> onArrival);
     void SetIntoBay(const Objects::Parking& parking, float rotation);
+    bool IsTakenByAnotherCar(const Objects::Parking& parking) const;
     void TurnCarOn();
+    /// Hides the exit button of `car`, if any, and gives the last car's back.
+    void HoldExitButton(const Objects::Car* car);
 
     Engine::Transform* _carStartPoint;
     Objects::DestinationPoints* _points;
@@ -56,7 +59,7 @@ private:
     float _dropOffRotation;
     Controllers::IGameController* _gameController = nullptr;
     UI::WinView* _winView = nullptr;
-    /// The exit button that this run holds hidden. The current car may be another by the time it is released.
+    Subscription _currentCarDisposable;
     Handle<UI::ObjectButton> _heldExitButton;
 };
 

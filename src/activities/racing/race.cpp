@@ -70,8 +70,13 @@ void Race::Play() {
     LineUp(*_car);
 
     _countDownPlayer.Play([this] { Process(); });
+    EnableExitButton();
+    _playerStateController->State().First(Controllers::PlayerState::Player).Subscribe(_run, [this] { Finished(true); });
+}
+
+void Race::EnableExitButton() {
     _gameUI->ExitButton().SetActive(true);
-    _gameUI->ExitButton().OnClick().Subscribe(_run, [this] { Finished(true); });
+    _exitClickDisposable = _gameUI->ExitButton().OnClick().Subscribe(*this, [this] { Finished(true); });
 }
 
 void Race::LineUp(Objects::Car& car) {
@@ -85,7 +90,7 @@ void Race::LineUp(Objects::Car& car) {
 }
 
 void Race::Process() {
-    TurnCarOn();
+    _car->TurnOn();
     for (Quenra::QuenraAiVehicleController* opponent : _aiCars) ReleaseOpponent(*opponent);
     _car->OnFinishLineReach().First().Subscribe(_run, [this] { Finished(false); });
 }
@@ -105,17 +110,18 @@ void Race::Finished(bool exited) {
     SetTownObjectsActive(true);
     for (Quenra::QuenraAiVehicleController* opponent : _aiCars) ReturnToGrid(*opponent);
     _gameUI->ExitButton().SetActive(false);
+    _exitClickDisposable.Dispose();
     _run.Reset();
     _countDownPlayer.Stop();
-    TurnCarOn();
+    // An empty car must not answer the joystick.
+    if (_playerStateController->IsInCar()) _car->TurnOn();
 
-    const std::int64_t amount = exited ? 0 : _won ? _winAmount : _loseAmount;
-    if (amount != 0) {
-        ShowWin(amount);
-    } else {
-        _onFinish.Execute(exited ? kLeftPlace : _playerPosition);
-    }
-    _kestruneManager->GameFinished(Name(), static_cast<float>(amount), _won && !exited);
+    const bool won = _won && !exited;
+    const std::int64_t amount = won ? _winAmount : exited ? 0 : _loseAmount;
+    if (amount != 0) ShowWin(amount);
+    if (won) _onWon.Execute();
+    if (amount == 0) _onFinish.Execute(exited ? kLeftPlace : _playerPosition);
+    _kestruneManager->GameFinished(Name(), static_cast<float>(amount), won);
     Timers().NextFrame().Subscribe(*this, [this] { Object().SetActive(false); });
 }
 
@@ -128,11 +134,6 @@ void Race::ShowWin(std::int64_t amount) {
     } else {
         _failView->Init(amount, announce, _collectionType);
     }
-}
-
-void Race::TurnCarOn() {
-    // The player may have been given another car meanwhile, and an empty one must not answer the joystick.
-    if (_playerStateController->IsInCar() && _playerStateController->CurrentCar() == _car) _car->TurnOn();
 }
 
 void Race::SetTownObjectsActive(bool active) {

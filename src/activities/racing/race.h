@@ -35,19 +35,21 @@ public:
     std::int64_t WinAmount() const { return _winAmount; }
     /// Raised once a run with the player's place, after any result panel has been closed.
     const Observable<int>& OnFinish() const { return _onFinish; }
+    /// Raised at the line, with the prize for a first place. The game may close before the panel does.
+    const Observable<>& OnWon() const { return _onWon; }
 
-    /// Does nothing without a current car, or while a run lasts.
+    /// Does nothing without a current car, or while a run lasts. A player who gets out of the car leaves the run.
     void Play();
 
 private:
     void Inject(Container& container) override;
 
     void LineUp(Objects::Car& car);
+    void EnableExitButton();
     void Process();
     void ReleaseOpponent(Quenra::QuenraAiVehicleController& opponent);
     void Finished(bool exited);
     void ShowWin(std::int64_t amount);
-    void TurnCarOn();
     void SetTownObjectsActive(bool active);
 
     CollectionType _collectionType;
@@ -69,12 +71,14 @@ private:
     const SceneList<Collection::BurstAnimation>* _burstAnimations = nullptr;
     const Screen* _screen = nullptr;
 
-    /// Owns the waits of the current run, the exit button's among them.
+    /// Owns the waits of the current run.
     Scope _run;
+    Subscription _exitClickDisposable;
     Handle<Objects::Car> _car;
     int _playerPosition = 1;
     bool _won = true;
     Command<int> _onFinish;
+    Command<> _onWon;
 };
 
 }  // namespace Game::Racing

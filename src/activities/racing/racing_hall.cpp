@@ -26,6 +26,7 @@ RacingHall::RacingHall(Setup setup)
 
 void RacingHall::Inject(Container& container) {
     container.Fill(_playerStateController, _gameController);
+    _freeGround.Inject(container);
 }
 
 void RacingHall::Start() {
@@ -43,18 +44,18 @@ void RacingHall::PlayNext() {
     if (!std::exchange(_invited, false) && !_gameController->CanStartActivity()) return;
 
     _gameController->SetActivityRunning(true);
+    _car = _playerStateController->CurrentCar();
     race->Play();
-    race->OnFinish().First().Subscribe(*this, [this](int place) {
-        if (place == 1) _gameController->RaceCompleted();
-        OnFinish(place);
-    });
+    race->OnWon().Subscribe(_run, [this] { _gameController->RaceCompleted(); });
+    race->OnFinish().Subscribe(_run, [this](int place) { OnFinish(place); });
     _onPlay.Execute();
 }
 
 void RacingHall::OnFinish(int place) {
+    _run.Reset();
     Timers().Timer(kReturnDelaySeconds).Subscribe(*this, [this, place] {
-        Objects::Car* car = _playerStateController->CurrentCar();
-        if (car) car->SetPosition(_parking.Transform().Position(), kParkedRotation);
+        // Another of the player's cars may be parked in the bay.
+        _car->SetPosition(_freeGround.Near(_parking.Transform().Position(), kParkedRotation.y), kParkedRotation);
         _gameController->SetActivityRunning(false);
         _onRacePlayed.Execute(place);
     });

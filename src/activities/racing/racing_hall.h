@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/reactive/command.h"
+#include "game/controllers/free_ground.h"
 #include "game/objects/object_with_destination_arrow.h"
 
 namespace Game::Racing {
@@ -41,6 +42,11 @@ private:
     std::vector<Race*> _races;
     Controllers::IPlayerStateController* _playerStateController = nullptr;
     Controllers::IGameController* _gameController = nullptr;
+    Controllers::FreeGround _freeGround{Controllers::FreeGround::kCarFootprint};
+    /// Owns the waits for the current run's result.
+    Scope _run;
+    /// The car that races. The player may have been given another by the time it is brought back.
+    Handle<Objects::Car> _car;
     Command<> _onPlay;
     Command<int> _onRacePlayed;
     bool _invited = false;

@@ -33,6 +33,8 @@ public:
 
     /// Raises AppLifecycle::OnPaused, writes the store, and keeps quiet until the next frame.
     void Pause();
+    /// Raises AppLifecycle::OnClosing.
+    void AnnounceClosing() { _lifecycle._onClosing.Execute(); }
     /// Writes the store.
     void Close() { _preferences.Flush(); }
 

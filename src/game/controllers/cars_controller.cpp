@@ -16,13 +16,11 @@
 namespace Game::Controllers {
 namespace {
 
-/// The largest car, with room to get in.
-constexpr Vec2 kCarFootprint{3.6f, 5.6f};
 constexpr Vec3 kMallRotation{0, 180, 0};
 
 }  // namespace
 
-CarsController::CarsController() : _freeGround(kCarFootprint) {}
+CarsController::CarsController() : _freeGround(FreeGround::kCarFootprint) {}
 
 void CarsController::Inject(Container& container) {
     _container = &container;

@@ -17,6 +17,9 @@ namespace Game::Controllers {
 /// Finds room for a new car or driver, so that one is always placed and never on top of anything.
 class FreeGround {
 public:
+    /// The largest car, with room to get in.
+    static constexpr Vec2 kCarFootprint{3.6f, 5.6f};
+
     /// `footprint` is the width and length of what is to be placed.
     explicit FreeGround(Vec2 footprint) : _footprint(footprint) {}
 

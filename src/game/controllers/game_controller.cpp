@@ -170,8 +170,14 @@ void GameController::PlaySideMission(Missions::Mission& mission, int& index, int
     if (!CanStartActivity() || !mission.CanPlay()) return;
     _isPlayingMission.Set(true);
     mission.Object().SetActive(true);
-    mission.OnComplete().First().Subscribe(_lifetime, [this, &mission, &index, &storedIndex](bool success) {
-        if (success) storedIndex = ++index;
+    // The record moves on with the reward, or closing the game in between would offer a paid mission again.
+    const Subscription paid = mission.OnPaid().Subscribe(_lifetime, [this, &index, &storedIndex] {
+        storedIndex = index + 1;
+        Save();
+    });
+    mission.OnComplete().First().Subscribe(_lifetime, [this, &mission, &index, paid](bool success) {
+        paid.Dispose();
+        if (success) ++index;
         SavePlayer();
         mission.Object().SetActive(false);
         _isPlayingMission.Set(false);
@@ -181,7 +187,9 @@ void GameController::PlaySideMission(Missions::Mission& mission, int& index, int
 
 void GameController::RaceCompleted() {
     ++_repository.RaceIndex;
-    Save();
+    // The prize and the purchases before it too, which wait for the mission's end during the introduction.
+    SavePlayer();
+    _balanceManager->Save();
 }
 
 void GameController::TakeNpcToDestinationMissionCompleted(const std::string& id) {

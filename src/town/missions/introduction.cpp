@@ -14,6 +14,7 @@
 #include "town/missions/mission_object.h"
 #include "town/places/confetti.h"
 #include "town/templates/ground_marks.h"
+#include "town/templates/markers.h"
 
 namespace Town {
 namespace {
@@ -50,12 +51,16 @@ Mission& BuildFirstCarAndHouse(const Workshop& workshop, const DataNode& mission
 Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const IntroductionPlaces& places) {
     GameObject& object = CreateMissionObject(workshop, mission);
     const Vec3 school = places.school.bay.Transform().Position();
+    GameObject& marker = object.AddChild("DriverMarker");
+    auto& driverMarker =
+        marker.Add<Game::Objects::ObjectWithDestinationArrow>(BuildDestinationArrow(marker, workshop.models));
     return object.Add<Mission6>(
         Mission6::Setup{.mission = ReadMissionSetup(mission),
                         .homeDestinationPoints = BuildRoute(object, workshop, school, places.home.entrance),
                         .parking = places.school.bay,
                         .driverGarage = *places.home.garages.front(),
-                        .school = places.school.school});
+                        .school = places.school.school,
+                        .driverMarker = driverMarker});
 }
 
 }  // namespace
