@@ -55,6 +55,7 @@ void MissionItem::SetTakeNpcMission(Missions::MissionTakeNpcToDestination* missi
 
 void MissionItem::SetBonusMission(Missions::BonusMission* mission) {
     if (!mission) return Refuse(kNothingLeft);
+    if (!mission->CanPlay()) return Refuse(kNoCar);
     Offer(mission->RewardAmount(), mission->RewardType(),
           [this, mission] { _gameController->PlayBonusMission(*mission); });
 }

@@ -139,7 +139,9 @@ TEST_F(BonusMissions, ACarFieldTakesThePlayerThereInTheirCar) {
 
 TEST_F(BonusMissions, ACarFieldDoesNotStartWithoutACar) {
     StartAt(kFirstCarField);
-    PlayFromThePanel();
+    ASSERT_TRUE(Tap("MissionsButton"));
+    EXPECT_FALSE(Tap("Play"));
+    Controller().PlayBonusMission(*mission);
     mission->Play();
     EXPECT_THAT(reports, IsEmpty());
     EXPECT_THAT(Pickups(), IsEmpty());

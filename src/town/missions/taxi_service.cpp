@@ -22,6 +22,12 @@ FeedbackPlayer& BuildSequence(GameObject& fare, std::vector<FeedbackPlayer::Cue>
     return fare.Add<FeedbackPlayer>(kChangeSeconds + kPauseSeconds, std::move(cues));
 }
 
+/// Never 0, which would mean the bay's own heading.
+float HeadingOf(Vec3 from, Vec3 to) {
+    const float heading = ToEuler(LookRotation(to - from)).y;
+    return heading == 0 ? 360 : heading;
+}
+
 }  // namespace
 
 TaxiService::TaxiService(const Workshop& workshop) : _workshop(workshop), _file(workshop.assets.Load("taxi.json")) {
@@ -48,10 +54,16 @@ Fare& TaxiService::BuildFare(const DataNode& fare) const {
     FeedbackPlayer& getIn = BuildSequence(object, {{0, [&passenger] { passenger.GetIn(); }}, {kChangeSeconds, door}});
     FeedbackPlayer& getOut = BuildSequence(object, {{0, [&passenger] { passenger.GetOut(); }}, {0, door}});
 
-    return object.Add<Fare>(Fare::Setup{
-        .mission = ReadMissionSetup(fare),
-        .pickup = {.parking = pickup, .player = &getIn},
-        .dropOff = {.parking = dropOff, .route = &BuildRoute(object, _workshop, from, to), .player = &getOut}});
+    // The car is set down facing the way that it leaves, and later the way that it came, so nobody has to reverse.
+    const std::vector<Vec3> way = _workshop.layout.Route(from, to);
+    const float leaving = HeadingOf(way[0], way[1]);
+    const float arriving = HeadingOf(way[way.size() - 2], way.back());
+    return object.Add<Fare>(Fare::Setup{.mission = ReadMissionSetup(fare),
+                                        .pickup = {.parking = pickup, .player = &getIn, .rotation = leaving},
+                                        .dropOff = {.parking = dropOff,
+                                                    .route = &BuildRoute(object, _workshop, from, to),
+                                                    .player = &getOut,
+                                                    .rotation = arriving}});
 }
 
 Game::SceneList<Fare> TaxiService::BuildFares() const {

@@ -46,10 +46,12 @@ void LayTreasures(GameObject& town, ModelLibrary& models, const DataNode& list) 
 }  // namespace
 
 Game::SceneList<CollectionObject> BuildPickupTemplates(GameObject& parent, ModelLibrary& models, const Assets& assets) {
-    const DataNode amounts = assets.Load(kFile)["missionAmounts"];
+    const DataNode file = assets.Load(kFile);
+    const DataNode amounts = file["missionAmounts"];
     Game::SceneList<CollectionObject> templates;
-    for (const CollectionType type : {CollectionType::Cash, CollectionType::Gem, CollectionType::Energy,
-                                      CollectionType::Heart, CollectionType::Star, CollectionType::Coin}) {
+    // Missions pick among these at random, so a kind that is listed more often turns up more often.
+    for (const DataNode& kind : file["missionKinds"].Items()) {
+        const CollectionType type = Game::Collection::ReadCollectionType(kind);
         GameObject& pickup = LayPickup(parent, models, {type, amounts[NameOf(type)].AsPositiveInt()}, {});
         pickup.SetActive(false);
         templates.push_back(pickup.Get<CollectionObject>());

@@ -6,7 +6,7 @@
 
 namespace Town {
 
-/// One inactive template of each kind, for the bonus missions to copy.
+/// Inactive templates of every kind, for the bonus missions to copy.
 Game::SceneList<Game::Collection::CollectionObject> BuildPickupTemplates(GameObject& parent, ModelLibrary& models,
                                                                          const Assets& assets);
 
