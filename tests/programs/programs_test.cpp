@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "programs/process.h"
 #include "support/game_session.h"
+#include "support/process.h"
 #include "support/wait_for.h"
 
 namespace {

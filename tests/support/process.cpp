@@ -1,4 +1,4 @@
-#include "programs/process.h"
+#include "support/process.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// Each benchmark prints its own figures.
+namespace Bench {
+
+/// From launching a process to its first finished frame. The process is this program, told to ShowFirstFrame.
+void MeasureStartup();
+void ShowFirstFrame(const std::string& saveFolder);
+inline constexpr const char* kFirstFrameOption = "--first-frame";
+
+/// Drawn frames: their time, their draw calls and the memory that they take.
+void MeasureFrames();
+/// An hour of the game's time: how fast it passes, and what it leaves in memory.
+void MeasureSimulation();
+/// Generating a maze, classifying its walls and searching it.
+void MeasureMazes();
+
+}  // namespace Bench

@@ -1,0 +1,87 @@
+#include <filesystem>
+
+#include "benchmarks.h"
+#include "engine/core/error.h"
+#include "engine/platform/offscreen.h"
+#include "measures.h"
+#include "support/owned_town.h"
+#include "support/process.h"
+#include "town_tour.h"
+
+namespace Bench {
+namespace {
+
+constexpr int kLaunches = 5;
+constexpr int kDrawnRounds = 2;
+constexpr int kFramesPerSecond = 60;
+constexpr int kWarmUpSeconds = 300, kMeasuredSeconds = 3600;
+
+/// Draws once a second, so that whatever drawing holds on to is there too. Gives the time spent on all else.
+double MillisecondsToSimulate(TownTour& tour, Engine::Offscreen& offscreen, int seconds) {
+    double milliseconds = 0;
+    for (int second = 0; second < seconds; ++second) {
+        const Stopwatch stopwatch;
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) tour.Frame();
+        milliseconds += stopwatch.Milliseconds();
+        offscreen.Draw(tour.Runtime());
+    }
+    return milliseconds;
+}
+
+}  // namespace
+
+void MeasureStartup() {
+    const GameSession game;
+    game.WriteSave(FullyOwnedTown());
+    const std::string command =
+        fmt::format("env SDL_AUDIODRIVER=dummy '{}' {} '{}'", std::filesystem::read_symlink("/proc/self/exe").string(),
+                    kFirstFrameOption, game.saveFolder.Path());
+    std::vector<double> times;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        const Stopwatch stopwatch;
+        Process process(command);
+        if (process.ReadLine().empty()) throw Engine::FatalError("the game did not start");
+        times.push_back(stopwatch.Milliseconds());
+        process.Finish();
+    }
+    Report("startup_ms", Median(times));
+}
+
+void ShowFirstFrame(const std::string& saveFolder) {
+    Engine::Offscreen offscreen;
+    App::Application game({.saveFolder = saveFolder});
+    game.Runtime().Frame(1.0f / kFramesPerSecond, [&] { offscreen.Draw(game.Runtime()); });
+    Report("triangles", offscreen.Stats().triangles);
+}
+
+void MeasureFrames() {
+    Engine::Offscreen offscreen;
+    TownTour tour;
+    const auto draw = [&] { offscreen.Draw(tour.Runtime()); };
+    // The first frame belongs to the start-up.
+    tour.Frame(draw);
+
+    std::vector<double> times;
+    int mostDrawCalls = 0;
+    while (tour.Rounds() < kDrawnRounds) {
+        const Stopwatch stopwatch;
+        tour.Frame(draw);
+        times.push_back(stopwatch.Milliseconds());
+        mostDrawCalls = std::max(mostDrawCalls, offscreen.Stats().drawCalls);
+    }
+    Report("frame_ms_median", Median(times));
+    Report("frame_ms_p99", Percentile(times, 0.99));
+    Report("draw_calls", mostDrawCalls);
+    Report("rss_mib", PeakResidentMib());
+}
+
+void MeasureSimulation() {
+    Engine::Offscreen offscreen;
+    TownTour tour;
+    MillisecondsToSimulate(tour, offscreen, kWarmUpSeconds);
+    const double warmMib = ResidentMib();
+    Report("sim_speed", kMeasuredSeconds * 1000 / MillisecondsToSimulate(tour, offscreen, kMeasuredSeconds));
+    Report("rss_growth_mib", ResidentMib() - warmMib);
+}
+
+}  // namespace Bench
