@@ -93,6 +93,8 @@ void MissionTakeNpcToDestination::PointToDropOff() {
     _skillsController->UnlockSkills({Skills::SkillId::Riding});
     TurnCarOn();
     _pickupParking.DestinationArrow().SetActive(false);
+    // A car may have been left there since the start.
+    _dropOffParking.IsParked().Set(false);
     DriveTo(_dropOffParking, _dropDestination, [this] { ArriveAtDropOff(); });
 }
 

@@ -1,0 +1,160 @@
+#include "activities/activity_fixture.h"
+#include "activities/drivers/driver.h"
+#include "activities/drivers/driver_garage.h"
+#include "engine/ui/label.h"
+#include "game/components/car_components.h"
+#include "game/objects/player.h"
+#include "hud/action_container.h"
+#include "hud/object_button.h"
+
+namespace {
+
+using namespace Engine;
+using Game::Drivers::Driver;
+using Game::Drivers::DriverGarage;
+using Game::Objects::Car;
+
+constexpr Vec3 kBeforeGarageA{-80.5f, 0, -48};
+constexpr Vec3 kByTheHouse{-91, 0, -46};
+constexpr std::int64_t kColesLap = 800;
+constexpr float kLongestLapSeconds = 60;
+
+class DriverGarageTest : public ActivityFixture {
+protected:
+    /// A hatchback and Cabbie Cole in the first garage, and the player in front of it.
+    static SavedGame Staffed(bool isDriving = false) {
+        return SavedGame::AfterIntro()
+            .WithCar(0, "Pip Hatch", kZero)
+            .WithDriver(1, "Cabbie Cole", kZero)
+            .WithStaffedGarage("Garage A", isDriving)
+            .StandingAt(kBeforeGarageA);
+    }
+
+    DriverGarage& Garage(std::string_view name = "Garage A") const { return PartOf<DriverGarage>(name); }
+    Driver& Hired(std::size_t index) const { return *Progress().Drivers().Items().at(index); }
+    Car& Owned(std::size_t index) const { return *Progress().Cars().Items().at(index); }
+    Driver* Follower() const { return Get<Game::Objects::Player>().PickedDriver().Value(); }
+
+    Game::UI::ActionContainer& Pad(std::string_view name) const {
+        return *Garage().Object().FindChild(name)->Get<Game::UI::ActionContainer>();
+    }
+    std::size_t Displayed(std::string_view stand) const {
+        return Garage().Object().FindChild(stand)->Children().size();
+    }
+
+    bool Fetch(Driver& driver) {
+        player.WalkTo(driver.Transform().Position(), [&] { return driver.TakeButton().Object().IsActive(); });
+        return Tap(driver.TakeButton().Button());
+    }
+    bool ParkInside() { return player.DriveTo(Garage().Transform().Position()) && player.GetOut(); }
+    bool EarnALap() {
+        const std::int64_t before = Garage().TotalEarned();
+        return StepUntil([&] { return Garage().TotalEarned() != before; }, kLongestLapSeconds);
+    }
+};
+
+TEST_F(DriverGarageTest, ABoughtAndFilledGarageEarnsLapAfterLapUntilItIsCalledBack) {
+    Begin(DrivingAt(kBeforeGarageA).WithDriver(1, "Cabbie Cole", kByTheHouse));
+    ASSERT_TRUE(player.GetOut() && player.UsePad(Pad("BuyPad")));
+    const std::int64_t cash = kStartCash - Garage().Price();
+    EXPECT_EQ(Balance(), cash);
+
+    ASSERT_TRUE(Fetch(Hired(0)) && player.GetIn() && ParkInside());
+    EXPECT_FALSE(Pad("InfoPad").Object().IsActive());
+    ASSERT_TRUE(Tap("Assign"));
+    EXPECT_FALSE(Follower());
+    ASSERT_TRUE(player.UsePad(Pad("InfoPad")));
+    EXPECT_TRUE(Shows("Cancel") && Shows("800/Lap"));
+    EXPECT_FALSE(Hired(0).Object().IsActive());
+    EXPECT_FALSE(player.Car());
+
+    for (int lap = 1; lap <= 3; ++lap) {
+        ASSERT_TRUE(EarnALap());
+        EXPECT_EQ(Balance(), cash + lap * kColesLap);
+    }
+    EXPECT_TRUE(Shows("2,400"));
+
+    ASSERT_TRUE(player.UsePad(Pad("InfoPad")));
+    EXPECT_TRUE(Shows("Drive") && Hired(0).Object().IsActive());
+    EXPECT_FALSE(EarnALap());
+    EXPECT_LT(Distance(Owned(0), Garage()), 0.01f);
+
+    ASSERT_TRUE(player.UsePad(Pad("InfoPad")) && EarnALap());
+    EXPECT_EQ(Garage().TotalEarned(), 4 * kColesLap);
+}
+
+TEST_F(DriverGarageTest, GaragesResumeAfterARestartAndEachCountsOnlyItsOwnLaps) {
+    Begin(
+        Staffed(true).WithCar(1, "Metro Cab", kZero).WithDriver(0, "Rookie Rae", kZero).WithStaffedGarage("Garage B"));
+    ASSERT_TRUE(EarnALap());
+    StepSeconds(5);
+    Close();
+    ComeBack();
+
+    EXPECT_EQ(Garage().TotalEarned(), kColesLap);
+    ASSERT_TRUE(EarnALap());
+    EXPECT_EQ(Balance(), kStartCash + 2 * kColesLap);
+    EXPECT_FALSE(Garage("Garage B").IsDriving().Value());
+    EXPECT_EQ(Garage("Garage B").TotalEarned(), 0);
+}
+
+TEST_F(DriverGarageTest, TakingTheDriverOrTheCarAwayClearsTheTotalAndThePad) {
+    SavedGame save = Staffed(true);
+    save.record.DriverGarages[0].Earning = 1234567;
+    Begin(save);
+    ASSERT_TRUE(player.UsePad(Pad("InfoPad")));
+    EXPECT_EQ(Pad("InfoPad").PriceText().Text(), "<sprite name=cash>1,234,567");
+
+    ASSERT_TRUE(Fetch(Hired(0)));
+    EXPECT_EQ(Follower(), &Hired(0));
+    EXPECT_FALSE(Garage().Driver() || Hired(0).AssignedGarage() || Pad("InfoPad").Object().IsActive());
+    EXPECT_EQ(Garage().TotalEarned(), 0);
+    EXPECT_EQ(Displayed("DisplayDriver"), 0);
+
+    ASSERT_TRUE(player.WalkTo(kBeforeGarageA) && player.WalkTo(Garage().PlayerExitPoint().Position()) && Tap("Assign"));
+    EXPECT_TRUE(Pad("InfoPad").Object().IsActive());
+
+    ASSERT_TRUE(player.GetIn() && player.DriveTo(Garage().Transform().Position() + kForward * 12.0f));
+    EXPECT_FALSE(Garage().Car() || Pad("InfoPad").Object().IsActive());
+    EXPECT_EQ(Displayed("DisplayCar"), 0);
+}
+
+TEST_F(DriverGarageTest, AFilledSlotRefusesAnotherAndShowsOneCopyOfEach) {
+    Begin(Staffed().WithDriver(0, "Rookie Rae", kByTheHouse).WithCar(1, "Metro Cab", kBeforeGarageA + kForward * 4.0f));
+    ASSERT_TRUE(Fetch(Hired(1)) && player.GetIn(&Owned(0)) && player.GetOut());
+    ASSERT_TRUE(Tap("Assign"));
+    EXPECT_EQ(Follower(), &Hired(1));
+
+    ASSERT_TRUE(player.UsePad(Pad("InfoPad")) && player.GetIn(&Owned(1)) && ParkInside());
+    ASSERT_TRUE(EarnALap());
+    EXPECT_EQ(Garage().Car(), &Owned(0));
+    EXPECT_EQ(Garage().Driver(), &Hired(0));
+    EXPECT_EQ(Displayed("DisplayCar"), 1);
+    EXPECT_EQ(Displayed("DisplayDriver"), 1);
+
+    // Out through the gap between the car and the wall.
+    PushStick({0, -1});
+    StepSeconds(1);
+    ASSERT_TRUE(player.UsePad(Pad("InfoPad")));
+    EXPECT_GT(Distance(Owned(0), Owned(1)), 2);
+}
+
+TEST_F(DriverGarageTest, OneDriverFollowsAtATimeAndWaitsOnlyAtHome) {
+    Begin(SavedGame::AfterIntro()
+              .WithDriver(0, "Rookie Rae", kByTheHouse)
+              .WithDriver(1, "Cabbie Cole", kByTheHouse - kRight * 6.0f)
+              .StandingAt(kBeforeGarageA));
+    ASSERT_TRUE(Fetch(Hired(0)));
+    EXPECT_FALSE(Fetch(Hired(1)));
+
+    ASSERT_TRUE(player.WalkTo(kBeforeGarageA - kForward * 14.0f));
+    EXPECT_NEAR(player.DistanceTo(Hired(0).Transform().Position()), 1.5f, 0.01f);
+    EXPECT_FALSE(FindButton("WaitHere"));
+
+    ASSERT_TRUE(player.WalkTo(kBeforeGarageA) && Tap("WaitHere"));
+    ASSERT_TRUE(Fetch(Hired(1)));
+    EXPECT_EQ(Follower(), &Hired(1));
+    EXPECT_LT(glm::distance(Hired(0).Transform().Position(), kBeforeGarageA), 2);
+}
+
+}  // namespace

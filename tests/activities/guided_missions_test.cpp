@@ -1,0 +1,113 @@
+#include "activities/activity_fixture.h"
+#include "activities/drivers/driver.h"
+#include "activities/drivers/driver_garage.h"
+#include "game/components/car_components.h"
+#include "game/objects/destination_arrow.h"
+#include "hud/action_container.h"
+#include "hud/object_button.h"
+
+namespace {
+
+using namespace Engine;
+using Game::Drivers::DriverGarage;
+using Game::UI::ActionContainer;
+
+constexpr int kHiringMission = 5;
+constexpr Vec3 kHomeYard{-80.5f, 0, -48};
+constexpr Vec3 kNearSchool{-140, 0, 2};
+constexpr Vec3 kSchoolBay{-160, 0, 12};
+
+/// The introduction's missions, for a player who does not do as they are told.
+class GuidedMissionTest : public ActivityFixture {
+protected:
+    static SavedGame AtMission(int index, SavedGame save) {
+        save.record.MissionIndex = index;
+        save.coins = 150;
+        return save;
+    }
+
+    bool Reaches(int mission) {
+        return StepUntil([&] { return StoredRecord().MissionIndex == mission; }, 10);
+    }
+
+    DriverGarage& Garage() const { return PartOf<DriverGarage>("Garage A"); }
+    bool UseGaragePad(std::string_view name) {
+        return player.UsePad(*Garage().Object().FindChild(name)->Get<ActionContainer>());
+    }
+    bool Hire() { return player.UsePad(PartOf<ActionContainer>("Rookie Rae Desk")) && Tap("Take"); }
+    bool DriveHomeAndGetOut() { return player.GetIn() && player.DriveTo(kHomeYard) && player.GetOut(); }
+    bool ParkInGarage() { return player.GetIn() && player.DriveTo(Garage().Transform().Position()) && player.GetOut(); }
+    bool AssignAndSendOut() { return Tap("Assign") && UseGaragePad("InfoPad") && Reaches(kHiringMission + 1); }
+};
+
+TEST_F(GuidedMissionTest, ACarGotDuringTheOpeningAndAHouseBuiltUnaskedBothCount) {
+    Load();
+    ASSERT_TRUE(ReceiveCar("Home"));
+    StepSeconds(2);
+    Game::Objects::Car& car = *Progress().Cars().Items().front();
+    EXPECT_EQ(Goal(), &car.CarComponents().DestinationArrow());
+
+    ASSERT_TRUE(player.WalkTo({0, 0, 0}) && player.WalkTo({0, 0, -64}) && player.WalkTo(kHomeYard));
+    ASSERT_TRUE(player.UsePad(PartOf<ActionContainer>("HouseFront")));
+    ASSERT_EQ(Progress().HouseLevel().Value(), 0);
+    ASSERT_TRUE(player.GetIn() && player.GetOut());
+
+    EXPECT_TRUE(Reaches(1));
+    EXPECT_TRUE(HasSkill(SkillId::Running) && HasSkill(SkillId::Driving) && HasSkill(SkillId::Building));
+}
+
+TEST_F(GuidedMissionTest, HiringCopesWithAGarageBoughtEarlyAndGettingOutShortOfIt) {
+    Begin(AtMission(kHiringMission, DrivingAt(kSchoolBay, 90).WithGarage("Garage A")));
+    EXPECT_FALSE(player.Car()->IsDriving());
+    ASSERT_TRUE(player.GetOut() && Hire() && DriveHomeAndGetOut());
+    EXPECT_TRUE(HasSkill(SkillId::Hiring));
+    EXPECT_FALSE(FindButton("WaitHere"));
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Goal(), &player.Car()->CarComponents().DestinationArrow());
+        ASSERT_TRUE(player.GetIn());
+        EXPECT_EQ(Goal(), &Garage().ParkingDestinationArrow());
+        ASSERT_TRUE(player.GetOut());
+    }
+    ASSERT_TRUE(ParkInGarage());
+    StepSeconds(1);
+    EXPECT_FALSE(FindButton("EnterCar"));
+    ASSERT_TRUE(AssignAndSendOut());
+    EXPECT_TRUE(HasSkill(SkillId::IdleEarning));
+
+    // Every button that the mission held back has been given back.
+    ASSERT_TRUE(UseGaragePad("InfoPad"));
+    player.WalkTo(Garage().Driver()->Transform().Position());
+    EXPECT_TRUE(Tap("TakeDriver") && Tap("WaitHere") && player.GetIn());
+}
+
+TEST_F(GuidedMissionTest, HiringCopesWithWalkingToTheSchoolAndLeadsToADriverLeftWaiting) {
+    const SavedGame onFoot = SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kHomeYard).StandingAt(kSchoolBay);
+    Begin(AtMission(kHiringMission, onFoot));
+    ASSERT_TRUE(Hire() && player.Travel({kNearSchool, {-90, 0, 0}, {-87, 0, -30}, {-90, 0, -46}}) && Tap("WaitHere"));
+    ASSERT_TRUE(player.GetIn() && player.GetOut());
+    EXPECT_EQ(Goal(), &Garage().BuyDestinationArrow());
+    ASSERT_TRUE(UseGaragePad("BuyPad") && ParkInGarage());
+
+    const Game::Drivers::Driver& driver = *Progress().Drivers().Items().front();
+    ASSERT_TRUE(Goal());
+    EXPECT_LT(Distance(*Goal(), driver), 0.1f);
+    ASSERT_TRUE(player.WalkTo(driver.Transform().Position()) && Tap("TakeDriver"));
+    EXPECT_EQ(Goal(), &player.Car()->CarComponents().DestinationArrow());
+
+    ASSERT_TRUE(player.WalkTo(Garage().PlayerExitPoint().Position()));
+    EXPECT_TRUE(AssignAndSendOut());
+}
+
+TEST_F(GuidedMissionTest, ACarThatOnlyGrazesTheSchoolsBayCanStillBeLeft) {
+    Begin(AtMission(kHiringMission, DrivingAt(kNearSchool, 270)));
+    ASSERT_TRUE(ParkIn(BayOf("School")));
+    // Out again before the mission has stopped it.
+    player.Car()->SetPosition(kNearSchool);
+    StepSeconds(1);
+    ASSERT_FALSE(player.Car()->IsDriving());
+
+    EXPECT_TRUE(player.GetOut());
+}
+
+}  // namespace
