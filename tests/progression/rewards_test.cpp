@@ -56,4 +56,25 @@ TEST_F(Rewards, StillQueuedAreGrantedWhenTheGameCloses) {
     EXPECT_EQ(Town().Drivers().Items()[0]->Name(), "Cabbie Cole");
 }
 
+TEST_F(Rewards, StillQueuedAtAPauseAreGrantedOnceButForThoseThatNeedAChoice) {
+    const auto rewardAndPause = [this] {
+        Reward({{Kind::Gem, 100}, {Kind::Car, 2}, {Kind::Coin, 500}, {Kind::Heart, 3}});
+        StepSeconds(0.5f);
+        App().Pause();
+    };
+
+    rewardAndPause();
+    ASSERT_TRUE(StepUntil([&] { return FindButton("Home").has_value(); }, kGrantSeconds));
+    ASSERT_TRUE(Tap("Home"));
+    StepSeconds(kGrantSeconds);
+    EXPECT_EQ(Balance(Kind::Coin), 500) << "resumed";
+
+    rewardAndPause();
+    Kill();
+    Start();
+    EXPECT_EQ(Balance(Kind::Gem), 200);
+    EXPECT_EQ(Balance(Kind::Coin), 1000);
+    EXPECT_EQ(Counted(Kind::Heart), 6);
+}
+
 }  // namespace

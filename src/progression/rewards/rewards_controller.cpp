@@ -1,5 +1,8 @@
 #include "progression/rewards/rewards_controller.h"
 
+#include <utility>
+
+#include "engine/platform/app_lifecycle.h"
 #include "engine/reactive/scheduler.h"
 #include "foundation/managers/i_balance_manager.h"
 #include "game/controllers/i_cars_controller.h"
@@ -15,19 +18,18 @@ constexpr float kCountUpSeconds = 3;
 }  // namespace
 
 void RewardsController::Inject(Container& container) {
-    container.Fill(_rewardsView, _carsController, _driversController, _collectionController, _balanceManager, _timers);
+    container.Fill(_rewardsView, _carsController, _driversController, _collectionController, _balanceManager,
+                   _appLifecycle, _timers);
+}
+
+void RewardsController::Initialize() {
+    _appLifecycle->OnPaused().Subscribe(_lifetime, [this] { SettleAmounts(); });
 }
 
 void RewardsController::Dispose() {
     _rewardingDisposable.Dispose();
-    while (!_queue.empty()) {
-        const Shop::ProductData product = Dequeue();
-        if (IsCurrency(product.Type)) {
-            _balanceManager->AddBalanceByCollection(product.Value, product.Type);
-        } else {
-            Grant(product, [] {});
-        }
-    }
+    SettleAmounts();
+    while (!_queue.empty()) Grant(Dequeue(), [] {});
 }
 
 void RewardsController::Reward(const std::vector<Shop::ProductConfig>& products) {
@@ -79,6 +81,19 @@ void RewardsController::Grant(const Shop::ProductData& product, const std::funct
         _collectionController->OnEnvironmentCollected(product.Type, product.Value);
         done();
     }
+}
+
+void RewardsController::SettleAmounts() {
+    for (const Shop::ProductData& product : std::exchange(_queue, {})) {
+        if (product.IsTemplate()) {
+            _queue.push_back(product);
+        } else if (IsCurrency(product.Type)) {
+            _balanceManager->AddBalanceByCollection(product.Value, product.Type);
+        } else {
+            Grant(product, [] {});
+        }
+    }
+    _collectionPosition.reset();
 }
 
 }  // namespace Game::Rewards

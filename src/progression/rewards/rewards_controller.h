@@ -8,13 +8,18 @@
 #include "game/forward.h"
 #include "progression/rewards/i_rewards_controller.h"
 
+namespace Engine {
+class AppLifecycle;
+}
+
 namespace Game::Rewards {
 
-/// The reward queue. It is not stored: when the game closes, whatever still waits is granted on the spot.
+/// The reward queue. It is not stored: when the game closes, whatever still waits is granted on the spot. A paused
+/// game may be killed, so a pause grants everything but the cars and drivers, which need the player's choice.
 class RewardsController final : public IRewardsController, public IInitializable, public IDisposable {
 public:
     void Inject(Container& container);
-    void Initialize() override {}
+    void Initialize() override;
     /// Must run before the cars and drivers controllers close, since they deliver what it hands them.
     void Dispose() override;
 
@@ -29,12 +34,15 @@ private:
     Shop::ProductData Dequeue();
     /// Calls `done` once the player has seen the product arrive.
     void Grant(const Shop::ProductData& product, const std::function<void()>& done);
+    /// Takes all but the cars and drivers out of the queue, and grants it with no animation.
+    void SettleAmounts();
 
     RewardsView* _rewardsView = nullptr;
     Controllers::ICarsController* _carsController = nullptr;
     Controllers::IDriversController* _driversController = nullptr;
     Collection::ICollectionController* _collectionController = nullptr;
     IBalanceManager* _balanceManager = nullptr;
+    AppLifecycle* _appLifecycle = nullptr;
     Scheduler* _timers = nullptr;
 
     std::deque<Shop::ProductData> _queue;
