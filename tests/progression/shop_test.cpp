@@ -106,6 +106,15 @@ TEST_F(ShopScreen, ExchangesTheWholeOfABalanceThatAFloatCannotHold) {
     EXPECT_THAT(Balances(), ElementsAre(2'469'135'780'260, 0, 0));
 }
 
+TEST_F(ShopScreen, AnExchangeOfTheLargestBalanceSaturates) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    StartWithBalances(0, 0, kLargest);
+    Open("AddCash");
+    SlideTo(Offer("Coin to Cash"), 1);
+    ASSERT_TRUE(TapIn(Offer("Coin to Cash")));
+    EXPECT_THAT(Balances(), ElementsAre(kLargest, 0, 0));
+}
+
 TEST_F(ShopScreen, NoRoundOfBuyingExchangingAndSellingMakesAProfit) {
     StartWithBalances(0, 0, 0);
     std::vector<Shop::ShopConfig::CurrencyRate> trades = Get<Shop::ShopConfig>().Rates;

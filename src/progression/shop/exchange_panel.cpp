@@ -1,6 +1,7 @@
 #include "progression/shop/exchange_panel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -9,8 +10,17 @@
 #include "foundation/managers/i_balance_manager.h"
 
 namespace Shop {
+namespace {
 
 using namespace Extensions::NumberExtensions;
+
+/// Drops the fraction, and stops at the largest amount that a balance can hold.
+std::int64_t WholeAmount(double amount) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    return amount < static_cast<double>(kLargest) ? static_cast<std::int64_t>(amount) : kLargest;
+}
+
+}  // namespace
 
 ExchangePanel::ExchangePanel(const Setup& setup)
     : _leftType(setup.leftType),
@@ -36,12 +46,12 @@ void ExchangePanel::Start() {
 }
 
 void ExchangePanel::Buy() {
-    const std::int64_t price = static_cast<std::int64_t>(_slider.Value());
+    const std::int64_t price = WholeAmount(_slider.Value());
     if (_balanceManager->Buy(price, _leftType)) _balanceManager->AddBalanceByCollection(ProceedsOf(price), _rightType);
 }
 
 void ExchangePanel::OnValueChange(double value) {
-    const std::int64_t price = static_cast<std::int64_t>(value);
+    const std::int64_t price = WholeAmount(value);
     _priceText.SetText(FormatWithCommas(price));
     _valueText.SetText(FormatWithCommas(ProceedsOf(price)));
 }
@@ -52,7 +62,7 @@ void ExchangePanel::SetBalanceText(std::int64_t balance) {
 }
 
 std::int64_t ExchangePanel::ProceedsOf(std::int64_t price) const {
-    return static_cast<std::int64_t>(_rate->Rate * static_cast<double>(price));
+    return WholeAmount(_rate->Rate * static_cast<double>(price));
 }
 
 }  // namespace Shop
