@@ -21,10 +21,10 @@ TEST(MessagePopup, ItsButtonIsTheOnlyOneAndDismissesItUnlessItHasAnAction) {
     const auto settle = [&] {
         for (int frame = 0; frame < 30; ++frame) game.Runtime().Frame(1.0f / 60);
     };
-    const auto showAndTap = [&](const MessagePopup::Settings& settings) {
+    const auto showAndTap = [&](const auto& settings, const std::vector<std::string>& texts) {
         popups.ShowPopup<MessagePopup>(settings);
         settle();
-        EXPECT_THAT(canvases.VisibleLabels(), testing::IsSupersetOf({"Hello", "Welcome to town", "Ok"}));
+        EXPECT_THAT(canvases.VisibleLabels(), testing::IsSupersetOf(texts));
         const std::vector<ReachableButton> buttons = canvases.ReachableButtons();
         ASSERT_EQ(buttons.size(), 1u);
         game.Runtime().Input().Push({PointerEvent::Kind::Down, 0, buttons[0].position});
@@ -32,15 +32,18 @@ TEST(MessagePopup, ItsButtonIsTheOnlyOneAndDismissesItUnlessItHasAnAction) {
         settle();
     };
 
+    showAndTap(MessagePopup::PopupSettings(), {"Ok"});
+    EXPECT_FALSE(popups.IsWaitingPopup()) << "with settings of the wrong kind";
+
     MessagePopup::Settings settings;
     settings.Title = "Hello";
     settings.Message = "Welcome to town";
-    showAndTap(settings);
+    showAndTap(settings, {"Hello", "Welcome to town", "Ok"});
     EXPECT_FALSE(popups.IsWaitingPopup());
 
     int clicks = 0;
     settings.OnButtonClick = [&] { ++clicks; };
-    showAndTap(settings);
+    showAndTap(settings, {"Hello", "Welcome to town", "Ok"});
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(popups.IsWaitingPopup());
 }

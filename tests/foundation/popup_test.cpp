@@ -154,6 +154,33 @@ TEST_F(PopupManagement, AnAnimatedPopupStaysListedUntilItHasHidden) {
     EXPECT_FALSE(offer.Object().IsActive());
 }
 
+TEST_F(PopupManagement, APopupDestroyedWithoutHidingHoldsUpNeitherTheQueueNorTheDimmer) {
+    popups.ShowPopup<Offer>();
+    manager.SetDimmerActive(false);
+    EXPECT_TRUE(IsDimmed()) << "the active popup still wants it";
+
+    scene.Destroy(manager.ActivePopup()->Object());
+    StepFrames(1);
+    manager.HideActivePopup();
+    EXPECT_FALSE(manager.IsActivePopup());
+    EXPECT_FALSE(popups.IsWaitingPopup());
+    manager.SetDimmerActive(false);
+    EXPECT_FALSE(IsDimmed());
+    manager.SetDimmerActive(true);
+    EXPECT_TRUE(IsDimmed());
+
+    popups.ShowPopup<Notice>(Ordered(PopupOrder::BehindOfOpenPopup));
+    EXPECT_THAT(events, ElementsAre("+Offer", "+Notice"));
+}
+
+TEST_F(PopupManagement, ThePopupsCameraIsStackedOnTheMainOneOnce) {
+    Camera& main = scene.Create("Main").Add<Camera>(Camera::Setup{});
+    popups.SetMainCamera(main);
+    StepFrames(3);
+    ASSERT_EQ(main.Stack().size(), 1u);
+    EXPECT_EQ(main.Stack().front()->Name(), "PopupView");
+}
+
 TEST_F(PopupManagement, AClassWithoutATemplateIsNamed) {
     EXPECT_THAT([this] { popups.ShowPopup<Popup>(); },
                 testing::ThrowsMessage<FatalError>(testing::HasSubstr("Popups/Popup")));

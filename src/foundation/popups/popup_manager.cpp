@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/error.h"
 #include "foundation/popups/popup_default_presenter.h"
 #include "foundation/popups/popup_view.h"
@@ -26,9 +28,8 @@ void PopupManager::Initialize() {
 
     _popupPresenter = _defaultPresenter = std::make_shared<Presenters::PopupDefaultPresenter>();
 
-    const auto* view = _container->Resolve<Resources>().Load<Template>(PopupView::kTemplateName);
-    if (!view) throw FatalError(fmt::format("The template {} is missing", PopupView::kTemplateName));
-    _view = _scene->Instantiate(*view, *_container).Get<PopupView>();
+    const Template& view = _container->Resolve<Resources>().Require<Template>(PopupView::kResource);
+    _view = _scene->Instantiate(view, *_container).Get<PopupView>();
 }
 
 void PopupManager::SetPresenter(std::shared_ptr<Presenters::IPopupPresenter> presenter) {
@@ -61,6 +62,10 @@ Popup* PopupManager::GetPopup(std::type_index type) const {
         if (popup && type == typeid(*popup)) return popup;
     }
     return nullptr;
+}
+
+bool PopupManager::IsWaitingPopup() const {
+    return std::ranges::any_of(_popups, [](const Popup* popup) { return popup != nullptr; });
 }
 
 void PopupManager::HidePopup(std::type_index type) {
@@ -96,6 +101,7 @@ Popup& PopupManager::Create(std::type_index type, const Template* source) {
 void PopupManager::Show(Popup& popup, const PopupSettings& settings) {
     if (settings.HideActivePopup) HideActivePopup();
     if (settings.HideOtherPopups) HideAll();
+    ForgetDestroyed();
     if (settings.PopupOrder == PopupOrder::OnTopOfOpenPopup) _popups.emplace_front(&popup);
     if (settings.PopupOrder == PopupOrder::BehindOfOpenPopup) _popups.emplace_back(&popup);
     popup.OnHide().Subscribe(_lifetime, [this, &popup] { OnPopupHid(popup); });
@@ -112,14 +118,18 @@ void PopupManager::Show(Popup& popup, const PopupSettings& settings) {
 }
 
 void PopupManager::OnPopupHid(Popup& popup) {
-    // One that was destroyed without hiding would hold up the queue for good.
-    _popups.remove_if([&popup](const Popup* listed) { return listed == &popup || !listed; });
+    _popups.remove_if([&popup](const Popup* listed) { return listed == &popup; });
+    ForgetDestroyed();
     Popup* front = _popups.empty() ? nullptr : _popups.front().Get();
     SwitchDimmer(front && front->HasDimmer());
     if (front && !front->Object().IsActive()) front->Show();
 
     if (_activePopup == &popup) _activePopup = nullptr;
     _onPopupHide.Execute(&popup);
+}
+
+void PopupManager::ForgetDestroyed() {
+    _popups.remove_if([](const Popup* listed) { return !listed; });
 }
 
 void PopupManager::SwitchDimmer(bool on) {

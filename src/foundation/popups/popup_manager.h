@@ -36,7 +36,7 @@ public:
     void ShowPopup(std::type_index type, std::shared_ptr<const Settings::PopupSettings> popupSettings) override;
     Base::Popup* GetPopup(std::type_index type) const override;
     bool IsWaitingPopup(std::type_index type) const override { return GetPopup(type) != nullptr; }
-    bool IsWaitingPopup() const override { return !_popups.empty(); }
+    bool IsWaitingPopup() const override;
     void HidePopup(std::type_index type) override;
     void HideAll() override;
 
@@ -53,6 +53,8 @@ private:
     Base::Popup& Create(std::type_index type, const Template* source);
     void Show(Base::Popup& popup, const Settings::PopupSettings& settings);
     void OnPopupHid(Base::Popup& popup);
+    /// A popup that was destroyed without hiding would hold up the queue for good.
+    void ForgetDestroyed();
     void SwitchDimmer(bool on);
 
     Engine::Container* _container = nullptr;

@@ -10,7 +10,7 @@ namespace Common::Popups::Views {
 class PopupView final : public Component {
 public:
     /// Its template's name among the resources.
-    static constexpr const char* kTemplateName = "PopupView";
+    static constexpr const char* kResource = "PopupView";
 
     struct Setup {
         Engine::Camera& camera;

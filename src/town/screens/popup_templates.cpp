@@ -54,8 +54,8 @@ void BuildMessagePopup(GameObject& object, const Theme& theme) {
 }  // namespace
 
 void AddPopupTemplates(Resources& resources, const Theme& theme) {
-    resources.Add(PopupView::kTemplateName,
-                  Template{PopupView::kTemplateName, [&theme](GameObject& object) { BuildPopupView(object, theme); }});
+    resources.Add(PopupView::kResource,
+                  Template{PopupView::kResource, [&theme](GameObject& object) { BuildPopupView(object, theme); }});
     resources.Add(Common::Popups::Loaders::TemplatePathOf(typeid(MessagePopup)),
                   Template{"MessagePopup", [&theme](GameObject& object) { BuildMessagePopup(object, theme); }});
 }
