@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,30 @@ public:
 private:
     sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit _before{};
+};
+
+/// While it lives, this process may read the folder but not write to it.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string path) : _path(std::move(path)) {
+        chmod(_path.c_str(), 0555);
+        // Permissions don't bind the superuser.
+        if (_user == 0) std::ignore = seteuid(kNobody);
+    }
+    ~ReadOnlyFolder() {
+        std::ignore = seteuid(_user);
+        chmod(_path.c_str(), 0700);
+    }
+
+    bool TookEffect() const { return Allows(R_OK) && !Allows(W_OK); }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+
+    bool Allows(int access) const { return faccessat(AT_FDCWD, _path.c_str(), access, AT_EACCESS) == 0; }
+
+    std::string _path;
+    uid_t _user = geteuid();
 };
 
 class PreferenceStoreTest : public testing::Test {
@@ -111,6 +137,24 @@ TEST_F(PreferenceStoreTest, FullDiskIsLoggedOnceLeavesTheFileWholeAndIsTriedAgai
     EXPECT_EQ(during, before);
     EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("could not be saved")));
     EXPECT_TRUE(WaitFor([&] { return folder.Read("prefs.json").find("\"level\": 2") != std::string::npos; }));
+}
+
+TEST_F(PreferenceStoreTest, AReadOnlyFolderIsStillLoadedAndIsWrittenOnceItCanBe) {
+    SaveLevel(1);
+    const std::string before = folder.Read("prefs.json");
+    std::optional<ReadOnlyFolder> readOnly(folder.Path());
+    if (!readOnly->TookEffect()) GTEST_SKIP() << "this process can't give up its right to write";
+
+    PreferenceStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("level"), 1);
+    store.Set("level", 2);
+    store.Flush();
+    EXPECT_EQ(folder.Read("prefs.json"), before);
+    EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Permission denied")));
+
+    readOnly.reset();
+    store.Flush();
+    EXPECT_THAT(folder.Read("prefs.json"), HasSubstr("\"level\": 2"));
 }
 
 TEST_F(PreferenceStoreTest, EachUnreadableFileIsSetAsideAndTheLastGoodCopyLoaded) {

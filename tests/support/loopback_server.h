@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -12,25 +13,29 @@
 /// A real web server on this machine, which answers every GET with `handler`, on a thread of its own.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(httplib::Server::Handler handler) {
+    static constexpr const char* kHost = "127.0.0.1";
+
+    /// An httplib::SSLServer as `server` makes it speak https.
+    explicit LoopbackServer(httplib::Server::Handler handler,
+                            std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+        : _server(std::move(server)) {
         setenv("no_proxy", kHost, /*overwrite=*/1);
-        _server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(2).release(); };
-        _server.Get(".*", std::move(handler));
-        _port = _server.bind_to_any_port(kHost);
-        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        _server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(2).release(); };
+        _server->Get(".*", std::move(handler));
+        _port = _server->bind_to_any_port(kHost);
+        _thread = std::jthread([this] { _server->listen_after_bind(); });
         // A server that is not running yet would miss being stopped.
-        WaitFor([this] { return _server.is_running(); });
+        WaitFor([this] { return _server->is_running(); });
     }
-    ~LoopbackServer() { _server.stop(); }
+    ~LoopbackServer() { _server->stop(); }
 
     std::string Address(const std::string& path = "/") const {
-        return fmt::format("http://{}:{}{}", kHost, _port, path);
+        const bool isSecure = dynamic_cast<const httplib::SSLServer*>(_server.get());
+        return fmt::format("{}://{}:{}{}", isSecure ? "https" : "http", kHost, _port, path);
     }
 
 private:
-    static constexpr const char* kHost = "127.0.0.1";
-
-    httplib::Server _server;
+    std::unique_ptr<httplib::Server> _server;
     int _port = 0;
     std::jthread _thread;
 };
