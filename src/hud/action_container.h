@@ -45,6 +45,7 @@ public:
     void SetFirstText(std::string text);
     void SetBottomText(std::string text);
     /// A further condition, asked when the player steps on.
+    const std::function<bool()>& CheckFunction() const { return _checkFunction; }
     void SetCheckFunction(std::function<bool()> check) { _checkFunction = std::move(check); }
 
     Engine::Collider& Collider() const { return _collider; }

@@ -15,20 +15,37 @@ constexpr float kOtherScrollPosition = 0;
 
 }  // namespace
 
+BalancesPanel::BalancesPanel(const Setup& setup)
+    : _cashIcon(setup.cash.icon),
+      _coinsIcon(setup.coins.icon),
+      _diamondsIcon(setup.diamonds.icon),
+      _cashBalanceText(setup.cash.balanceText),
+      _coinsBalanceText(setup.coins.balanceText),
+      _diamondsBalanceText(setup.diamonds.balanceText),
+      _cashAddButton(setup.cash.addButton),
+      _coinsAddButton(setup.coins.addButton),
+      _diamondsAddButton(setup.diamonds.addButton) {}
+
 void BalancesPanel::Inject(Container& container) {
     container.Fill(_balanceManager, _shopView);
 }
 
 void BalancesPanel::Start() {
-    const auto connect = [this](const Counter& counter, const Observable<std::int64_t>& balance, float scroll) {
-        balance.Subscribe(*this, [&counter](std::int64_t amount) {
-            counter.balanceText.SetText(Extensions::NumberExtensions::FormatWithCommas(amount));
-        });
-        counter.addButton.OnClick().Subscribe(*this, [this, scroll] { _shopView->Show(scroll); });
-    };
-    connect(_cash, _balanceManager->Money(), kCashScrollPosition);
-    connect(_coins, _balanceManager->Coins(), kOtherScrollPosition);
-    connect(_diamonds, _balanceManager->Diamonds(), kOtherScrollPosition);
+    ShowBalance(_balanceManager->Money(), _cashBalanceText);
+    ShowBalance(_balanceManager->Coins(), _coinsBalanceText);
+    ShowBalance(_balanceManager->Diamonds(), _diamondsBalanceText);
+    LeadToShop(_cashAddButton, kCashScrollPosition);
+    LeadToShop(_coinsAddButton, kOtherScrollPosition);
+    LeadToShop(_diamondsAddButton, kOtherScrollPosition);
+}
+
+void BalancesPanel::ShowBalance(const Observable<std::int64_t>& balance, Label& text) {
+    using Extensions::NumberExtensions::FormatWithCommas;
+    balance.Subscribe(*this, [&text](std::int64_t amount) { text.SetText(FormatWithCommas(amount)); });
+}
+
+void BalancesPanel::LeadToShop(Button& addButton, float scrollPosition) {
+    addButton.OnClick().Subscribe(*this, [this, scrollPosition] { _shopView->Show(scrollPosition); });
 }
 
 }  // namespace Game::UI

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/reactive/observable.h"
 #include "engine/scene/component.h"
 #include "game/forward.h"
 
@@ -20,19 +23,27 @@ public:
         Counter diamonds;
     };
 
-    explicit BalancesPanel(const Setup& setup) : _cash(setup.cash), _coins(setup.coins), _diamonds(setup.diamonds) {}
+    explicit BalancesPanel(const Setup& setup);
     void Inject(Container& container) override;
 
-    Image& CashIcon() const { return _cash.icon; }
-    Image& CoinsIcon() const { return _coins.icon; }
-    Image& DiamondsIcon() const { return _diamonds.icon; }
+    Image& CashIcon() const { return _cashIcon; }
+    Image& CoinsIcon() const { return _coinsIcon; }
+    Image& DiamondsIcon() const { return _diamondsIcon; }
 
 private:
     void Start() override;
+    void ShowBalance(const Observable<std::int64_t>& balance, Label& text);
+    void LeadToShop(Button& addButton, float scrollPosition);
 
-    Counter _cash;
-    Counter _coins;
-    Counter _diamonds;
+    Image& _cashIcon;
+    Image& _coinsIcon;
+    Image& _diamondsIcon;
+    Label& _cashBalanceText;
+    Label& _coinsBalanceText;
+    Label& _diamondsBalanceText;
+    Button& _cashAddButton;
+    Button& _coinsAddButton;
+    Button& _diamondsAddButton;
 
     IBalanceManager* _balanceManager = nullptr;
     Shop::ShopView* _shopView = nullptr;

@@ -14,6 +14,19 @@
 
 namespace Game::UI {
 
+GameUI::GameUI(const Setup& setup)
+    : _spinButton(setup.spinButton),
+      _stopButton(setup.stopButton),
+      _drivingRewardsButton(setup.drivingRewardsButton),
+      _runningRewardsButton(setup.runningRewardsButton),
+      _collectionButton(setup.collectionButton),
+      _shopButton(setup.shopButton),
+      _settingsButton(setup.settingsButton),
+      _exitButton(setup.exitButton),
+      _homeButton(setup.homeButton),
+      _skillsButton(setup.skillsButton),
+      _missionsButton(setup.missionsButton) {}
+
 void GameUI::Inject(Container& container) {
     container.Fill(_drivingMilestonesView, _runningMilestonesView, _collectionView, _missionsView, _shopView,
                    _settingsView, _skillsView, _skillsController, _audioManager);
@@ -23,7 +36,7 @@ void GameUI::Start() {
     const auto toggles = [this](UIButton& button, auto* view) {
         button.OnClick().Subscribe(*this, [view] { view->Toggle(); });
     };
-    toggles(_buttons.missionsButton, _missionsView);
+    toggles(_missionsButton, _missionsView);
     toggles(DrivingRewardsButton(), _drivingMilestonesView);
     toggles(RunningRewardsButton(), _runningMilestonesView);
     toggles(CollectionButton(), _collectionView);

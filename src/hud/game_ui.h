@@ -23,29 +23,39 @@ public:
         UIButton& missionsButton;
     };
 
-    explicit GameUI(const Setup& buttons) : _buttons(buttons) {}
+    explicit GameUI(const Setup& setup);
     void Inject(Container& container) override;
 
     /// The slot machine's. Both start on inactive objects, and the stop button covers the spin button.
-    Button& SpinButton() const { return _buttons.spinButton; }
-    Button& StopButton() const { return _buttons.stopButton; }
+    Button& SpinButton() const { return _spinButton; }
+    Button& StopButton() const { return _stopButton; }
 
-    UIButton& DrivingRewardsButton() const { return _buttons.drivingRewardsButton; }
-    UIButton& RunningRewardsButton() const { return _buttons.runningRewardsButton; }
-    UIButton& CollectionButton() const { return _buttons.collectionButton; }
-    UIButton& ShopButton() const { return _buttons.shopButton; }
-    UIButton& SettingsButton() const { return _buttons.settingsButton; }
-    UIButton& SkillsButton() const { return _buttons.skillsButton; }
+    UIButton& DrivingRewardsButton() const { return _drivingRewardsButton; }
+    UIButton& RunningRewardsButton() const { return _runningRewardsButton; }
+    UIButton& CollectionButton() const { return _collectionButton; }
+    UIButton& ShopButton() const { return _shopButton; }
+    UIButton& SettingsButton() const { return _settingsButton; }
+    UIButton& SkillsButton() const { return _skillsButton; }
     /// Leaves a race or a bonus mission. Whoever shows it listens to it and hides it again.
-    UIButton& ExitButton() const { return _buttons.exitButton; }
+    UIButton& ExitButton() const { return _exitButton; }
     /// Rescues a stuck car. Starts hidden.
-    UIButton& HomeButton() const { return _buttons.homeButton; }
+    UIButton& HomeButton() const { return _homeButton; }
 
 private:
     void Start() override;
     void GreetNewSkill();
 
-    Setup _buttons;
+    Button& _spinButton;
+    Button& _stopButton;
+    UIButton& _drivingRewardsButton;
+    UIButton& _runningRewardsButton;
+    UIButton& _collectionButton;
+    UIButton& _shopButton;
+    UIButton& _settingsButton;
+    UIButton& _exitButton;
+    UIButton& _homeButton;
+    UIButton& _skillsButton;
+    UIButton& _missionsButton;
 
     Milestones::DrivingMilestonesView* _drivingMilestonesView = nullptr;
     Milestones::RunningMilestonesView* _runningMilestonesView = nullptr;

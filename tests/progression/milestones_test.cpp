@@ -100,6 +100,12 @@ TEST_F(Milestones, GrantNothingThatIsUnreachedOrAlreadyCollected) {
     EXPECT_FALSE(Running().IsCollected(1));
 }
 
+TEST_F(Milestones, BringADamagedDistanceBackWithinRange) {
+    StartWith(OnFoot(), {{"RunningMilestones", R"({"Value":-5})"}, {"DrivingMilestones", R"({"Value":3e38})"}});
+    EXPECT_EQ(Hud().RunningRewardsButton().Text().Text(), "0M");
+    EXPECT_EQ(Hud().DrivingRewardsButton().Text().Text(), "1,000,000,000M");
+}
+
 TEST_F(Milestones, DoNotCountTeleports) {
     Start(OnFoot());
     for (const float jump : {10.0f, 9.5f, 40.0f}) {

@@ -14,6 +14,8 @@ class CollectionController final : public Common::Controllers::ControllerWithRep
                                    public ICollectionController,
                                    public IInitializable {
 public:
+    using Repository = CollectionRepository;
+
     void Inject(Container& container);
     void Initialize() override;
 

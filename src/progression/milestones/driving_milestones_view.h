@@ -8,7 +8,7 @@ namespace Game::Milestones {
 /// The panel of the driving track.
 class DrivingMilestonesView final : public MilestonesView {
 public:
-    explicit DrivingMilestonesView(Setup setup) : MilestonesView(std::move(setup), "DRIVE") {}
+    explicit DrivingMilestonesView(Setup setup) : MilestonesView(std::move(setup), "DRIVE<br>") {}
 
     void Inject(Container& container) override { _controller = &container.Resolve<IDrivingMilestonesController>(); }
 };

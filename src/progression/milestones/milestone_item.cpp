@@ -64,6 +64,7 @@ void MilestoneItem::SetReadyToCollect() {
 
 void MilestoneItem::SetCollected() {
     _collectButton.Object().SetActive(false);
+    _milestone.SetText("COLLECTED");
     _milestone.SetEnabled(false);
     _collectedObject.SetActive(true);
 }

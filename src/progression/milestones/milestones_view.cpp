@@ -1,7 +1,5 @@
 #include "progression/milestones/milestones_view.h"
 
-#include <fmt/core.h>
-
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/extensions/transform_extensions.h"
@@ -12,21 +10,21 @@
 
 namespace Game::Milestones {
 
-MilestonesView::MilestonesView(Setup setup, std::string_view verb)
+MilestonesView::MilestonesView(Setup setup, std::string_view heading)
     : AnimatedView(setup.animator),
       _config(std::move(setup.config)),
       _scrollRect(setup.scrollRect),
       _itemTemplate(std::move(setup.itemTemplate)),
       _container(setup.container),
       _valueText(setup.valueText),
-      _verb(verb) {}
+      _heading(heading) {}
 
 void MilestonesView::Start() {
     Extensions::TransformExtensions::ClearChildrenFromTransform(_container.Transform());
     for (const MilestoneData& data : _config.Rewards) {
         auto* item = Scene().Instantiate(_itemTemplate, Injector(), {.parent = &_container}).Get<MilestoneItem>();
         item->Init(data);
-        item->SetMilestoneText(fmt::format("{}<br>{}", _verb, DistanceText(data.Milestone)));
+        item->SetMilestoneText(std::string(_heading) + DistanceText(data.Milestone));
         _items.push_back(item);
     }
 }

@@ -36,8 +36,8 @@ public:
     void Start() override;
 
 protected:
-    /// `verb` heads the distance on every row.
-    MilestonesView(Setup setup, std::string_view verb);
+    /// `heading` is the rich text in front of the distance on every row.
+    MilestonesView(Setup setup, std::string_view heading);
 
     IMilestonesController* _controller = nullptr;
 
@@ -47,7 +47,7 @@ private:
     Template _itemTemplate;
     GameObject& _container;
     Label& _valueText;
-    std::string_view _verb;
+    std::string_view _heading;
     std::vector<MilestoneItem*> _items;
 };
 

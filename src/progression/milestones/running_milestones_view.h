@@ -8,7 +8,7 @@ namespace Game::Milestones {
 /// The panel of the running track.
 class RunningMilestonesView final : public MilestonesView {
 public:
-    explicit RunningMilestonesView(Setup setup) : MilestonesView(std::move(setup), "RUN") {}
+    explicit RunningMilestonesView(Setup setup) : MilestonesView(std::move(setup), "RUN<br>") {}
 
     void Inject(Container& container) override { _controller = &container.Resolve<IRunningMilestonesController>(); }
 };

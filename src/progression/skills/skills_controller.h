@@ -20,6 +20,8 @@ class SkillsController final : public Common::Controllers::ControllerWithReposit
                                public ISkillsController,
                                public IInitializable {
 public:
+    using Repository = SkillsRepository;
+
     void Initialize() override;
 
     const Observable<>& Updated() const override { return _updated; }
