@@ -23,6 +23,7 @@ using namespace Game::Missions;
 
 constexpr float kOpeningSeconds = 1.5f;
 constexpr float kHouseWarmingSeconds = 1.5f;
+constexpr Vec3 kOverDriver{0, 1.8f, 0};
 
 /// Every level of the house is greeted, so the confetti belongs to the house and not to the mission.
 void CelebrateBuilding(const Workshop& workshop, Game::Objects::House& house) {
@@ -52,8 +53,8 @@ Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const In
     GameObject& object = CreateMissionObject(workshop, mission);
     const Vec3 school = places.school.bay.Transform().Position();
     GameObject& marker = object.AddChild("DriverMarker");
-    auto& driverMarker =
-        marker.Add<Game::Objects::ObjectWithDestinationArrow>(BuildDestinationArrow(marker, workshop.models));
+    auto& driverMarker = marker.Add<Game::Objects::ObjectWithDestinationArrow>(
+        BuildDestinationArrow(marker, workshop.models, kOverDriver));
     return object.Add<Mission6>(
         Mission6::Setup{.mission = ReadMissionSetup(mission),
                         .homeDestinationPoints = BuildRoute(object, workshop, school, places.home.entrance),
