@@ -1,16 +1,178 @@
+#include "activities/drivers/driver_garage.h"
+#include "foundation/extensions/array_extensions.h"
+#include "game/objects/car.h"
+#include "game/objects/parking.h"
 #include "hud/action_container.h"
-#include "support/autoplayer.h"
-#include "support/game_fixture.h"
+#include "progression/collection/collection_mania.h"
+#include "support/played_game.h"
+#include "support/scene_search.h"
+
 using namespace Engine;
-TEST_F(GameFixture, AutoSmoke) {
-    Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch 1", {21.5, 0, 15}, 180));
-    Autoplayer a(*this);
-    EXPECT_TRUE(a.GetIn());
-    for (Vec3 p : {Site("home") + Vec3(-20, 0, -12), Site("home") + Vec3(0, 0, 15), Site("school") + Vec3(0, 0, -20),
-                   Site("racing_hall") + Vec3(-5, 0, -17), Site("mall") + Vec3(-10.5, 0, -17)}) {
-        EXPECT_TRUE(a.DriveTo(p));
-        printf("%f %f\n", Get<FrameTime>().Now(), a.DistanceTo(p));
+using Game::CollectionType;
+
+namespace {
+
+enum Mission { kCarAndHouse, kFirstFare, kFirstRace, kSecondFare, kStation, kHiring };
+
+class Introduction : public PlayedGame {
+protected:
+    /// Leaves the player where the mission before it ended.
+    void PlayUpTo(int mission) {
+        Start();
+        int completed = 0;
+        Scope counting;
+        Progress().OnMissionComplete().Subscribe(counting, [&completed] { ++completed; });
+        ASSERT_TRUE(newcomer.PlayUntil([&] { return completed == mission; }, 600)) << completed;
     }
-    EXPECT_TRUE(a.GetOut());
-    EXPECT_TRUE(a.UsePad(*Scene().Find("Pip Hatch Stand")->GetInChildren<Game::UI::ActionContainer>()));
+
+    void PlayUntil(const Autoplayer::Until& done) { ASSERT_TRUE(newcomer.PlayUntil(done, 180)) << Whereabouts(); }
+
+    void ExpectItCanBeFinished() {
+        ASSERT_TRUE(newcomer.PlayIntroduction()) << Whereabouts();
+        EXPECT_TRUE(Garage().IsDriving().Value());
+        EXPECT_EQ(Progress().HouseLevel().Value(), 0);
+        EXPECT_EQ(Progress().Drivers().Items().size(), 1u);
+    }
+
+    Game::Drivers::DriverGarage& Garage() const { return Find<Game::Drivers::DriverGarage>("Garage A"); }
+    bool HasDriver() const { return !Progress().Drivers().Items().empty(); }
+    bool IsStationReady() const { return Find<Game::Collection::CollectionMania>("Park").IsReady(); }
+};
+
+TEST_F(Introduction, NewcomerWhoFollowsTheArrowEndsUpWithAWorkingGarageAndSoonASecondCar) {
+    Start();
+    ExpectItCanBeFinished();
+    EXPECT_LT(Now(), 300) << "A person takes about twice as long.";
+    EXPECT_EQ(Progress().CurrentRace(), 1);
+    EXPECT_EQ(Balance(CollectionType::Gem), 0);
+
+    // The only car now works for the driver, so the player must not be left on foot for long.
+    StepSeconds(30);
+    Game::Objects::Car* second = errands.BuyCar("Pip Hatch");
+    ASSERT_TRUE(second) << Whereabouts();
+    EXPECT_TRUE(player.GetIn(second));
+    EXPECT_TRUE(pastimes.PlayFare());
 }
+
+TEST_F(Introduction, SameSeedAndTouchesGiveTheSameSave) {
+    const auto play = [] {
+        GameSession game;
+        Autoplayer autoplayer(game);
+        game.Start();
+        EXPECT_TRUE(Newcomer(autoplayer).PlayIntroduction());
+        game.StepSeconds(60);
+        game.Close();
+        return game.saveFolder.Read("prefs.json");
+    };
+    EXPECT_EQ(play(), play());
+}
+
+class InterruptedIntroduction : public Introduction, public testing::WithParamInterface<int> {
+protected:
+    /// Late in the mission, when there is most to lose.
+    bool IsInTheThickOfIt() const {
+        switch (GetParam()) {
+            case kCarAndHouse: return Progress().HouseLevel().Value() == 0;
+            case kFirstRace: return Progress().IsRacing().Value() && Position().z > 30;
+            case kStation: return !IsStationReady();
+            case kHiring: return Garage().Driver() != nullptr;
+            default: return Progress().IsPlayingMission().Value() && player.IsInCar() && !player.Car()->IsDriving();
+        }
+    }
+};
+
+TEST_P(InterruptedIntroduction, ReplaysTheMissionWithTheMoneyItBeganWith) {
+    PlayUpTo(GetParam());
+    const std::int64_t money = Balance();
+    PlayUntil([this] { return IsInTheThickOfIt(); });
+    Restart();
+    EXPECT_EQ(StoredRecord().MissionIndex, GetParam());
+    EXPECT_EQ(Balance(), money);
+    ExpectItCanBeFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMission, InterruptedIntroduction, testing::Range<int>(kCarAndHouse, kHiring + 1));
+
+TEST_F(Introduction, SurvivesBuyingTheHouseAndTheGarageBeforeTheCar) {
+    Start();
+    ASSERT_TRUE(errands.BuildHouse());
+    ASSERT_TRUE(errands.UseGaragePad(Garage()));
+    ExpectItCanBeFinished();
+}
+
+TEST_F(Introduction, SurvivesUsingTheStationEarly) {
+    PlayUpTo(kFirstRace);
+    ASSERT_TRUE(errands.UsePadOf("Park")) << Whereabouts();
+    ExpectItCanBeFinished();
+}
+
+TEST_F(Introduction, SurvivesWalkingToTheSchool) {
+    PlayUpTo(kHiring);
+    ASSERT_TRUE(player.WalkTo(Site("school") + Vec3(0, 0, -16)));
+    ASSERT_TRUE(errands.Hire("Rookie Rae"));
+    ExpectItCanBeFinished();
+}
+
+TEST_F(Introduction, SurvivesGettingOutInFrontOfTheGarage) {
+    PlayUpTo(kHiring);
+    PlayUntil([this] { return Garage().IsOwned() && player.IsInCar(); });
+    ASSERT_TRUE(player.DriveTo(Garage().Transform().Position() + Vec3(0, 0, -14)));
+    ASSERT_TRUE(player.GetOut());
+    ExpectItCanBeFinished();
+}
+
+TEST_F(Introduction, SurvivesLeavingTheRace) {
+    PlayUpTo(kFirstRace);
+    PlayUntil([this] { return Progress().IsRacing().Value(); });
+    ASSERT_TRUE(Tap("ExitButton"));
+    ExpectItCanBeFinished();
+    EXPECT_EQ(Progress().CurrentRace(), 0);
+}
+
+TEST_F(Introduction, SurvivesLeavingTheCarInTheGarageEarly) {
+    Start();
+    PlayUntil([this] { return player.IsInCar(); });
+    ASSERT_TRUE(errands.UseGaragePad(Garage()));
+    ASSERT_TRUE(errands.ParkIn(Garage(), *player.Car()));
+    ExpectItCanBeFinished();
+}
+
+/// A player who keeps wandering off, by the seed that is the parameter.
+class DistractedIntroduction : public Introduction, public testing::WithParamInterface<int> {
+protected:
+    /// Goes to a pad, a bay or a garage that nothing points at, or presses whatever floats over the town.
+    void Stray() {
+        const float whim = _random.Range(0.0f, 1.0f);
+        if (whim < 0.3f) {
+            errands.UsePad(*AnyOf(AllActive<Game::UI::ActionContainer>(Scene())));
+        } else if (whim < 0.45f) {
+            if (player.GetIn()) player.DriveTo(AnyOf(AllActive<Game::Objects::Parking>(Scene()))->Transform().Position());
+        } else if (whim < 0.55f && Garage().IsOwned() && player.Car()) {
+            errands.ParkIn(Garage(), *player.Car());
+        } else {
+            Tap(AnyOf(std::vector{"ExitCar", "ExitCar", "EnterCar", "WaitHere", "TakeDriver", "Assign", "ExitButton"}));
+        }
+    }
+
+    template <class T>
+    T AnyOf(const std::vector<T>& choices) {
+        return Extensions::ArrayExtensions::RandomElement(choices, _random);
+    }
+
+    Random _random{static_cast<unsigned>(GetParam())};
+};
+
+TEST_P(DistractedIntroduction, AlwaysShowsTheWayOn) {
+    Start();
+    for (int lapses = _random.Range(5, 40); lapses > 0; --lapses) {
+        const double attentionEnds = Now() + _random.Range(1.0f, 20.0f);
+        PlayUntil([&] { return Now() > attentionEnds && !Progress().IsRacing().Value(); });
+        if (Progress().IntroMissionsCompleted()) break;
+        Stray();
+    }
+    EXPECT_TRUE(newcomer.PlayIntroduction()) << Whereabouts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DistractedIntroduction, testing::Range(0, 4));
+
+}  // namespace

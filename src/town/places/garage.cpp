@@ -37,7 +37,7 @@ constexpr Vec2 kLapLine{2 * kStreetHalfWidth, 2};
 
 GameObject& BuildLock(GameObject& garage, const Workshop& workshop) {
     GameObject& lock = garage.AddChild("Lock", kGate);
-    Show(lock, workshop.models, "garage_gate");
+    Show(lock, workshop.models, "garage_gate", Solidity::Solid);
     GameObject& icon = lock.AddChild("LockIcon", kLock);
     icon.Transform().SetEulerAngles({kCameraPitch, 0, 0});
     icon.Add<SpriteRenderer>(SpriteRenderer::Setup{.sprite = workshop.theme.Icon("lock"), .size = Vec2(1.6f)});

@@ -28,8 +28,8 @@ using Game::Racing::Race;
 /// Right of the centre line and ahead of the start line. The player starts from the back.
 constexpr Vec3 kOpponentSlots[] = {{-3, 0, -4}, {3, 0, -4}, {-3, 0, -10.5f}};
 constexpr Vec3 kPlayerSlot{3, 0, -10.5f};
-/// Each opponent keeps to a lane of its own.
-constexpr float kOpponentLanes[] = {-2.4f, 2.4f, 0};
+/// The opponents keep to the side that they start on, which leaves the middle of the road for overtaking.
+constexpr float kOpponentLanes[] = {-2.8f, 2.8f, -2.8f};
 constexpr Vec2 kFinishZone{2 * kCourseHalfWidth, 1};
 constexpr float kFirstCountSeconds = 0.6f;
 

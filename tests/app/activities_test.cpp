@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "activities/missions/bonus_mission.h"
+#include "activities/missions/mission_take_npc_to_destination.h"
+#include "activities/racing/race.h"
+#include "game/objects/car.h"
+#include "game/vehicles/quenra_ai_vehicle_controller.h"
+#include "support/played_game.h"
+
+using namespace Engine;
+
+namespace {
+
+const Vec3 kMallBay{21.5f, 0, 15};
+
+SavedGame SittingIn(int car, const std::string& name) {
+    return SavedGame::AfterIntro().WithCar(car, name, kMallBay, 180).SittingInCar();
+}
+
+using Activities = PlayedGame;
+
+TEST_F(Activities, EveryFareIsDrivenAndPaid) {
+    Start(SittingIn(0, "Pip Hatch"));
+    int fares = 0;
+    for (; const auto* fare = Progress().NextDrivingMission(); ++fares) {
+        const std::int64_t before = Balance(fare->RewardType());
+        ASSERT_TRUE(pastimes.PlayFare()) << fare->Name() << Whereabouts();
+        ASSERT_NE(Progress().NextDrivingMission(), fare);
+        EXPECT_GE(Balance(fare->RewardType()), before + fare->RewardAmount()) << fare->Name();
+    }
+    EXPECT_GE(fares, 8);
+}
+
+TEST_F(Activities, EveryFieldIsClearedAndEveryMazeSolved) {
+    Start(SittingIn(0, "Pip Hatch"));
+    int missions = 0;
+    for (; const auto* mission = Progress().NextBonusMission(); ++missions) {
+        const std::int64_t before = Balance(mission->RewardType());
+        ASSERT_TRUE(pastimes.PlayBonusMission()) << mission->Name() << Whereabouts();
+        ASSERT_NE(Progress().NextBonusMission(), mission);
+        EXPECT_GE(Balance(mission->RewardType()), before + mission->RewardAmount()) << mission->Name();
+    }
+    EXPECT_GE(missions, 6);
+    EXPECT_TRUE(errands.BuildHouse()) << "The player is back in town." << Whereabouts();
+}
+
+/// A race, and the cheapest car that is meant to win it.
+struct Entry {
+    int race, car;
+    const char* carName;
+};
+
+constexpr Entry kEntries[] = {
+    {0, 0, "Pip Hatch"}, {1, 0, "Pip Hatch"}, {2, 1, "Metro Cab"}, {3, 2, "Ranch Pickup"}, {4, 4, "Vista Coupe"}};
+
+class Racing : public PlayedGame, public testing::WithParamInterface<Entry> {
+protected:
+    void SetUp() override {
+        SavedGame save = SittingIn(GetParam().car, GetParam().carName);
+        save.record.RaceIndex = GetParam().race;
+        Start(save);
+    }
+
+    bool IsRacing() const { return Progress().IsRacing().Value(); }
+
+    void StartAndWaitForGo() {
+        ASSERT_TRUE(pastimes.Start("race"));
+        ASSERT_TRUE(StepUntil([this] { return player.Car()->IsDriving(); }, 6));
+    }
+};
+
+TEST_P(Racing, IsLostByDawdlingAndThenWonWithRoomForAMistake) {
+    const Game::Racing::Race& race = *Progress().NextRace();
+    std::vector<double> rivalsFinished;
+    Scope watching;
+    for (auto* rival : race.Object().GetAllInChildren<Quenra::QuenraAiVehicleController>()) {
+        rival->OnFinishLineReach().First().Subscribe(watching, [&] { rivalsFinished.push_back(Now()); });
+    }
+    StartAndWaitForGo();
+    double start = Now();
+    ASSERT_TRUE(StepUntil([&] { return rivalsFinished.size() == 3; }, 120)) << "Every rival gets round.";
+    const double timeToBeat = rivalsFinished.front() - start;
+    ASSERT_TRUE(pastimes.DriveTheCourse()) << Whereabouts();
+    ASSERT_TRUE(Tap("Continue"));
+    StepSeconds(2);
+    ASSERT_EQ(Progress().NextRace(), &race);
+
+    const std::int64_t before = Balance();
+    StartAndWaitForGo();
+    start = Now();
+    ASSERT_TRUE(pastimes.DriveTheCourse()) << Whereabouts();
+    EXPECT_THAT((Now() - start) / timeToBeat, testing::AllOf(testing::Gt(0.75), testing::Lt(0.9)));
+    ASSERT_TRUE(Tap("Continue"));
+    StepSeconds(2);
+    EXPECT_EQ(Progress().CurrentRace(), GetParam().race + 1);
+    EXPECT_GE(Balance(), before + race.WinAmount());
+}
+
+TEST_P(Racing, FinishCannotBeReachedBackwards) {
+    StartAndWaitForGo();
+    const Vec3 finish = Progress().NextRace()->Object().FindChild("Finish")->Transform().Position();
+    const Vec3 back = Normalized(finish - Position());
+    for (const float degrees : {0.0f, 35.0f, -35.0f}) {
+        const Vec3 push = AngleAxis(degrees, kUp) * back;
+        PushStick({push.x, push.z});
+        StepSeconds(5);
+    }
+    EXPECT_TRUE(IsRacing());
+    EXPECT_GT(player.DistanceTo(finish), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRace, Racing, testing::ValuesIn(kEntries),
+                         [](const auto& entry) { return std::to_string(entry.param.race); });
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/autoplayer.h"
+
+/// What a player sets out to buy and to arrange, each from wherever they are: by car if it is far, and the rest of
+/// the way on foot. Every errand ends on foot, and answers whether it succeeded.
+class Errands {
+public:
+    explicit Errands(Autoplayer& player) : _player(player), _game(player.Session()) {}
+
+    /// Gets within a short walk of the point, and out of the car.
+    bool GoNear(Engine::Vec3 point);
+    bool UsePad(Game::UI::ActionContainer& pad);
+    /// The pad that is on show below the object of that name.
+    bool UsePadOf(std::string_view objectName);
+
+    /// The new car waits in a bay of the mall. Null on failure.
+    Game::Objects::Car* BuyCar(const std::string& name);
+    /// The new driver follows the player.
+    bool Hire(const std::string& name);
+    /// The next level.
+    bool BuildHouse();
+    /// Buys the garage if it is for sale; otherwise starts or stops its laps.
+    bool UseGaragePad(Game::Drivers::DriverGarage& garage);
+    bool ParkIn(Game::Drivers::DriverGarage& garage, Game::Objects::Car& car);
+    /// Leaves the driver who follows the player with the garage's car.
+    bool AssignDriver(Game::Drivers::DriverGarage& garage);
+    /// Scrolls the shop to the card of that name, buys it, takes what it brings and closes the shop.
+    bool BuyInShop(std::string_view card);
+
+private:
+    Engine::Vec3 PlaceToGetOutNear(Engine::Vec3 point) const;
+
+    Autoplayer& _player;
+    GameSession& _game;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "support/autoplayer.h"
+
+/// Plays what the missions panel offers: the next fare, race or bonus mission, from the tap that starts it to the
+/// closing of its result. Each answers whether it was played to its end.
+class Pastimes {
+public:
+    explicit Pastimes(Autoplayer& player) : _player(player), _game(player.Session()) {}
+
+    /// Opens the panel and presses the play button of its "taxi", "race" or "bonus" row.
+    bool Start(std::string_view row);
+
+    bool PlayFare();
+    /// Win or lose.
+    bool PlayRace();
+    /// Solves a maze, or clears a field to its last pick-up.
+    bool PlayBonusMission();
+
+    /// Drives the race that is on as far as its finish line.
+    bool DriveTheCourse(const Autoplayer::Until& until = {});
+
+private:
+    void ClearField(const Game::Missions::BonusMission& mission);
+    bool CloseResult();
+
+    Autoplayer& _player;
+    GameSession& _game;
+};
