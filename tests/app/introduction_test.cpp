@@ -102,6 +102,7 @@ TEST_F(Introduction, SurvivesBuyingTheHouseAndTheGarageBeforeTheCar) {
 
 TEST_F(Introduction, SurvivesUsingTheStationEarly) {
     PlayUpTo(kFirstRace);
+    ASSERT_TRUE(Tap("Continue"));
     ASSERT_TRUE(errands.UsePadOf("Park")) << Whereabouts();
     ExpectItCanBeFinished();
 }
