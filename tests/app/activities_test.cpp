@@ -4,8 +4,10 @@
 #include "activities/missions/mission_take_npc_to_destination.h"
 #include "activities/racing/race.h"
 #include "game/objects/car.h"
+#include "game/objects/parking.h"
 #include "game/vehicles/quenra_ai_vehicle_controller.h"
 #include "support/played_game.h"
+#include "support/scene_search.h"
 
 using namespace Engine;
 
@@ -29,6 +31,17 @@ TEST_F(Activities, EveryFareIsDrivenAndPaid) {
         EXPECT_GE(Balance(fare->RewardType()), before + fare->RewardAmount()) << fare->Name();
     }
     EXPECT_GE(fares, 8);
+}
+
+TEST_F(Activities, TaxiRankHasAFareEveryTime) {
+    Start(SittingIn(0, "Pip Hatch"));
+    const Vec3 rank = Find<Game::Objects::Parking>("Taxi Rank Stop").Transform().Position();
+    for (std::size_t fares = 1; fares <= 2; ++fares) {
+        ASSERT_TRUE(player.DriveTo(rank)) << Whereabouts();
+        ASSERT_TRUE(newcomer.PlayUntil([this] { return Shows("COMPLETED"); }, 120)) << Whereabouts();
+        ASSERT_TRUE(Tap("Continue"));
+        EXPECT_EQ(StoredRecord().TakeNpcToDestinationMissions.size(), fares);
+    }
 }
 
 TEST_F(Activities, EveryFieldIsClearedAndEveryMazeSolved) {
@@ -94,6 +107,24 @@ TEST_P(Racing, IsLostByDawdlingAndThenWonWithRoomForAMistake) {
     StepSeconds(2);
     EXPECT_EQ(Progress().CurrentRace(), GetParam().race + 1);
     EXPECT_GE(Balance(), before + race.WinAmount());
+}
+
+TEST_P(Racing, RivalsWhoAreRammedStillGetRound) {
+    const auto rivals = Progress().NextRace()->Object().GetAllInChildren<Quenra::QuenraAiVehicleController>();
+    std::size_t finished = 0;
+    Scope watching;
+    for (auto* rival : rivals) rival->OnFinishLineReach().First().Subscribe(watching, [&finished] { ++finished; });
+    StartAndWaitForGo();
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+        const Vec3 charge = Normalized(NearestTo(Position(), rivals)->Transform().Position() - Position());
+        PushStick({charge.x, charge.z});
+        StepFrames(1);
+    }
+    ReleaseStick();
+    StepSeconds(80);
+    // One may be held up for good by the player's standing car.
+    const auto isHeldUp = [this](auto* rival) { return player.DistanceTo(rival->Transform().Position()) < 6; };
+    EXPECT_EQ(finished + std::ranges::count_if(rivals, isHeldUp), rivals.size()) << Whereabouts();
 }
 
 TEST_P(Racing, FinishCannotBeReachedBackwards) {

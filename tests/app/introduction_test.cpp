@@ -47,11 +47,24 @@ TEST_F(Introduction, NewcomerWhoFollowsTheArrowEndsUpWithAWorkingGarageAndSoonAS
     EXPECT_EQ(Balance(CollectionType::Gem), 0);
 
     // The only car now works for the driver, so the player must not be left on foot for long.
-    StepSeconds(30);
+    EXPECT_TRUE(StepUntil([this] { return Shows("Buy yourself another car"); }, 10));
     Game::Objects::Car* second = errands.BuyCar("Pip Hatch");
     ASSERT_TRUE(second) << Whereabouts();
     EXPECT_TRUE(player.GetIn(second));
     EXPECT_TRUE(pastimes.PlayFare());
+}
+
+TEST_F(Introduction, BriefingWaitsForTheResultToBeClosedAndAHintIsGivenOnce) {
+    PlayUpTo(kFirstRace);
+    StepSeconds(6);
+    EXPECT_FALSE(Shows("Fancy a race?"));
+    ASSERT_TRUE(Tap("Continue"));
+    EXPECT_TRUE(StepUntil([this] { return Shows("Fancy a race?"); }, 2));
+
+    const auto showsHint = [this] { return Shows("on the race pad"); };
+    PlayUntil(showsHint);
+    PlayUntil([this] { return Progress().CurrentRace() == 1; });
+    EXPECT_FALSE(newcomer.PlayUntil(showsHint, 8)) << "The car is put back in the bay after the race.";
 }
 
 TEST_F(Introduction, SameSeedAndTouchesGiveTheSameSave) {
@@ -72,11 +85,16 @@ protected:
     /// Late in the mission, when there is most to lose.
     bool IsInTheThickOfIt() const {
         switch (GetParam()) {
-            case kCarAndHouse: return Progress().HouseLevel().Value() == 0;
-            case kFirstRace: return Progress().IsRacing().Value() && Position().z > 30;
-            case kStation: return !IsStationReady();
-            case kHiring: return Garage().Driver() != nullptr;
-            default: return Progress().IsPlayingMission().Value() && player.IsInCar() && !player.Car()->IsDriving();
+            case kCarAndHouse:
+                return Progress().HouseLevel().Value() == 0;
+            case kFirstRace:
+                return Progress().IsRacing().Value() && Position().z > 30;
+            case kStation:
+                return !IsStationReady();
+            case kHiring:
+                return Garage().Driver() != nullptr;
+            default:
+                return Progress().IsPlayingMission().Value() && player.IsInCar() && !player.Car()->IsDriving();
         }
     }
 };
@@ -147,7 +165,8 @@ protected:
         if (whim < 0.3f) {
             errands.UsePad(*AnyOf(AllActive<Game::UI::ActionContainer>(Scene())));
         } else if (whim < 0.45f) {
-            if (player.GetIn()) player.DriveTo(AnyOf(AllActive<Game::Objects::Parking>(Scene()))->Transform().Position());
+            if (player.GetIn())
+                player.DriveTo(AnyOf(AllActive<Game::Objects::Parking>(Scene()))->Transform().Position());
         } else if (whim < 0.55f && Garage().IsOwned() && player.Car()) {
             errands.ParkIn(Garage(), *player.Car());
         } else {

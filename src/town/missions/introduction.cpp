@@ -11,6 +11,7 @@
 #include "game/objects/car_mall.h"
 #include "game/objects/house.h"
 #include "game/objects/parking.h"
+#include "town/missions/briefing.h"
 #include "town/missions/mission_object.h"
 #include "town/places/confetti.h"
 #include "town/templates/ground_marks.h"
@@ -24,6 +25,7 @@ using namespace Game::Missions;
 constexpr float kOpeningSeconds = 1.5f;
 constexpr float kHouseWarmingSeconds = 1.5f;
 constexpr Vec3 kOverDriver{0, 1.8f, 0};
+constexpr float kSendOffLineSeconds = 4.5f;
 
 /// Every level of the house is greeted, so the confetti belongs to the house and not to the mission.
 void CelebrateBuilding(const Workshop& workshop, Game::Objects::House& house) {
@@ -64,6 +66,19 @@ Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const In
                         .driverMarker = driverMarker});
 }
 
+/// No arrow follows the last mission, which takes the player's only car, so a few toasts say what to do next.
+Mission& WithSendOff(Mission& last, const DataNode& texts) {
+    GameObject& sendOff = last.Scene().Create("SendOff");
+    sendOff.SetActive(false);
+    float delay = 0;
+    for (const DataNode& text : texts.Items()) {
+        sendOff.Add<Briefing>(text.AsText(), delay);
+        delay += kSendOffLineSeconds;
+    }
+    last.OnComplete().Subscribe(sendOff, [&sendOff] { sendOff.SetActive(true); });
+    return last;
+}
+
 }  // namespace
 
 Game::SceneList<Mission> BuildIntroduction(const Workshop& workshop, const IntroductionPlaces& places) {
@@ -77,7 +92,7 @@ Game::SceneList<Mission> BuildIntroduction(const Workshop& workshop, const Intro
             &places.taxis.BuildFare(file["secondFare"]),
             &CreateMissionObject(workshop, station)
                  .Add<MissionGoToCollectionMania>(ReadMissionSetup(station), places.station),
-            &BuildHiring(workshop, file["hiring"], places)};
+            &WithSendOff(BuildHiring(workshop, file["hiring"], places), file["sendOff"])};
 }
 
 }  // namespace Town

@@ -1,6 +1,8 @@
 #include "town/missions/mission_object.h"
 
+#include "hud/info_trigger.h"
 #include "town/missions/briefing.h"
+#include "town/missions/one_off_hint.h"
 #include "town/templates/ground_marks.h"
 
 namespace Town {
@@ -29,6 +31,7 @@ GameObject& CreateMissionObject(const Workshop& workshop, const DataNode& missio
         object.Add<Briefing>(briefing->AsText(), ReadSeconds(mission, "delay") + kBriefingPauseSeconds);
     }
     if (const auto hints = mission.Find("hints")) BuildHints(object, workshop, *hints);
+    for (auto* hint : object.GetAllInChildren<Game::Triggers::InfoTrigger>()) hint->Object().Add<OneOffHint>();
     return object;
 }
 

@@ -30,6 +30,8 @@ constexpr Vec3 kOpponentSlots[] = {{-3, 0, -4}, {3, 0, -4}, {-3, 0, -10.5f}};
 constexpr Vec3 kPlayerSlot{3, 0, -10.5f};
 /// The opponents keep to the side that they start on, which leaves the middle of the road for overtaking.
 constexpr float kOpponentLanes[] = {-2.8f, 2.8f, -2.8f};
+/// Light enough to be shouldered aside: an equal would pin the player's car against the barrier for a whole straight.
+constexpr float kOpponentWeight = 0.15f;
 constexpr Vec2 kFinishZone{2 * kCourseHalfWidth, 1};
 constexpr float kFirstCountSeconds = 0.6f;
 
@@ -89,7 +91,8 @@ FeedbackPlayer& BuildCountdownSequence(GameObject& owner, const Workshop& worksh
 
 Game::Racing::RacingHall& BuildRacingHall(const Workshop& workshop, const DataNode& hall) {
     const DataNode file = workshop.assets.Load("races.json");
-    const CarTuning tuning = CarTuning::Read(workshop.assets.Load("vehicles.json"), file["opponentTuning"].AsText());
+    CarTuning tuning = CarTuning::Read(workshop.assets.Load("vehicles.json"), file["opponentTuning"].AsText());
+    tuning.weight = kOpponentWeight;
     GameObject& site = workshop.CreateAtSite("RacingHall", hall["site"]);
     GameObject& front = site.AddChild("Front", ReadGround(hall["pad"]));
     auto& pad = BuildPad(front, workshop.theme, {.caption = hall["caption"].AsText(), .icon = "race"});

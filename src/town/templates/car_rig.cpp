@@ -24,25 +24,25 @@ constexpr float kSoundRange = 45;
 constexpr float kEngineVolume = 0.5f, kSkidVolume = 0.5f;
 constexpr Vec3 kMirror{-1, 1, 1};
 
-RigidBody& BuildBody(GameObject& root, Vec3 size) {
+RigidBody& BuildBody(GameObject& root, Vec3 size, float weight) {
     const Vec3 center = kUp * ((size.y - kBoxDepth) / 2 - kCarRideHeight);
     auto& box = root.Add<BoxCollider>(BoxCollider::Setup{.size = size + kUp * kBoxDepth, .center = center});
     box.SetIgnoredLayers(MaskOf(Layers::Driveable));
     box.SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.dynamicFriction = 0}));
     // No crash may pitch or roll it; only the controllers tilt it, to the ground.
-    return root.Add<RigidBody>(RigidBody::Setup{.mass = kBodyMass,
+    return root.Add<RigidBody>(RigidBody::Setup{.mass = kBodyMass * weight,
                                                 .angularDrag = kBodyAngularDrag,
                                                 .constraints = {.x = true, .z = true},
                                                 .isKinematic = true});
 }
 
-RigidBody& BuildSphere(RigidBody& body, std::shared_ptr<PhysicsMaterial> material) {
+RigidBody& BuildSphere(RigidBody& body, std::shared_ptr<PhysicsMaterial> material, float weight) {
     GameObject& sphere = body.Object().AddChild("Sphere");
     auto& collider = sphere.Add<SphereCollider>(SphereCollider::Setup{.radius = kCarRideHeight});
     collider.SetIgnoredLayers(~MaskOf(Layers::Driveable));
     collider.SetMaterial(std::move(material));
-    auto& rb =
-        sphere.Add<RigidBody>(RigidBody::Setup{.mass = kSphereMass, .inertia = kSphereInertia, .isKinematic = true});
+    auto& rb = sphere.Add<RigidBody>(
+        RigidBody::Setup{.mass = kSphereMass * weight, .inertia = kSphereInertia * weight, .isKinematic = true});
     sphere.Add<HingeJoint>(HingeJoint::Setup{.connectedBody = body, .axis = kRight});
     return rb;
 }
@@ -99,8 +99,8 @@ CarRig BuildCarRig(GameObject& root, const CarTuning& tuning, const CarLook& loo
     root.Transform().SetLocalPosition(root.Transform().LocalPosition() + kUp * kCarRideHeight);
 
     const auto friction = std::make_shared<PhysicsMaterial>(PhysicsMaterial{tuning.handling.frictionCurve.Evaluate(0)});
-    RigidBody& body = BuildBody(root, look.size);
-    RigidBody& sphere = BuildSphere(body, friction);
+    RigidBody& body = BuildBody(root, look.size, tuning.weight);
+    RigidBody& sphere = BuildSphere(body, friction, tuning.weight);
     GameObject& model = root.AddChild("Model", -kUp * kCarRideHeight);
     const VehicleParts parts{.rb = sphere,
                              .carBody = body,

@@ -21,6 +21,8 @@ struct CarTuning {
     /// The computer aims this many metres ahead, plus this many seconds of travel.
     float aiLookAhead = 0;
     float aiLookAheadSeconds = 0;
+    /// As a share of the usual. Only for a car that the player never drives, because the brakes would not suit it.
+    float weight = 1;
 };
 
 }  // namespace Town
