@@ -15,6 +15,13 @@ void CarEnterTrigger::Awake() {
     _car = Object().GetInParents<Objects::Car>();
 }
 
+void CarEnterTrigger::OnDisable() {
+    // A car is hidden while it is moved, and a hidden zone never hears the player leave.
+    if (!_isTriggered.Value()) return;
+    _isTriggered.Set(false);
+    if (_player->TriggeredCar().Value() == _car) _player->TriggeredCar().Set(nullptr);
+}
+
 void CarEnterTrigger::OnTriggerEnter(Collider& other) {
     if (!IsWalkingPlayer(other) || !_car->IsOwned()) return;
     _isTriggered.Set(true);

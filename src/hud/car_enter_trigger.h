@@ -15,6 +15,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

@@ -8,6 +8,7 @@
 #include "game/objects/car.h"
 #include "game/objects/player.h"
 #include "hud/game_ui.h"
+#include "hud/info_view.h"
 #include "town/layer_table.h"
 #include "town/missions/bonus_missions.h"
 #include "town/missions/introduction.h"
@@ -43,6 +44,10 @@ GameObject& BuildSiteWithBay(const Workshop& workshop, std::string name, const D
     GameObject& site = workshop.CreateAtSite(std::move(name), place["site"]);
     BuildBay(site, workshop, place["bay"]);
     return site;
+}
+
+Canvas* ScreenOf(const Component& view) {
+    return view.Object().GetInParents<Canvas>();
 }
 
 }  // namespace
@@ -85,7 +90,7 @@ TownScene BuildTown(const Workshop& workshop) {
             .home = home,
             .hud = hud,
             .progression = BuildProgressionScreens(scene, theme, assets, cars, drivers),
-            .showRooms = BuildShowRooms(workshop, *hud.gameUI.Object().GetInParents<Canvas>()),
+            .showRooms = BuildShowRooms(workshop, {ScreenOf(hud.gameUI), ScreenOf(hud.infoView)}),
             .missions = BuildIntroduction(workshop, {mall, home, school, racingHall, station, taxis}),
             .bonusMissions = BuildBonusMissions(workshop),
             .takeNpcMissions = taxis.BuildFares(),

@@ -51,7 +51,9 @@ void Driver::SetRun() {
 void Driver::SetTakeButtonActive(bool active) {
     // A driver who was being led through town when the game closed is still there, and must not be lost for good.
     const bool stranded = !_homeDriversPoints->IsAtHome(Transform().Position());
-    if ((_player->IsInHome().Value() || stranded) && !_player->PickedDriver().Value()) TakeButton().SetActive(active);
+    const bool canFollow = (_player->IsInHome().Value() || stranded) && !_player->PickedDriver().Value();
+    // Hiding always works, or a button shown a moment before another driver was taken would stay for good.
+    if (canFollow || !active) TakeButton().SetActive(active);
 }
 
 void Driver::Follow() {

@@ -49,7 +49,7 @@ public:
     void SetActive(bool active) { Object().SetActive(active); }
     void SetIdle();
     void SetRun();
-    /// Only has an effect at home, or for a driver stranded in town, and while nobody follows the player.
+    /// Showing only works at home, or for a driver stranded in town, and while nobody follows the player.
     void SetTakeButtonActive(bool active);
 
     /// Falls in behind the player.

@@ -67,12 +67,14 @@ CarsController::Spot CarsController::TakeSpot(const AddParams& request, CarActio
 }
 
 CarsController::Spot CarsController::TakeMallBay() {
-    Objects::Parking* bay = _carMall->FreeParking();
-    if (!bay) return {_carMall->Parkings().front()->Transform().Position(), kMallRotation};
-    const Vec3 position = bay->Transform().Position();
-    // A bay reads free once another car has passed through it, and the new car then stands elsewhere.
-    if (_freeGround.Near(position) == position) bay->IsParked().Set(true);
-    return {position, kMallRotation};
+    for (Objects::Parking* bay : _carMall->Parkings()) {
+        const Vec3 position = bay->Transform().Position();
+        // A bay reads free once another car has passed through it, even with a car still standing there.
+        if (bay->IsParked().Value() || !_freeGround.IsFree(position, kMallRotation.y)) continue;
+        bay->IsParked().Set(true);
+        return {position, kMallRotation};
+    }
+    return {_carMall->Parkings().front()->Transform().Position(), kMallRotation};
 }
 
 }  // namespace Game::Controllers

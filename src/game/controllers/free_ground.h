@@ -25,13 +25,14 @@ public:
 
     void Inject(Container& container);
 
+    /// Whether no wall, car or driver is in the way.
+    bool IsFree(Vec3 position, float yaw) const;
     /// `wanted` itself when it is free, otherwise the nearest free ground that is not behind a wall.
     Vec3 Near(Vec3 wanted, float yaw = 0) const;
     /// Takes the first of `points` on which nothing stands; failing that, free ground near the first.
     Vec3 Among(Objects::PositionPoints& points) const;
 
 private:
-    bool IsFree(Vec3 position, float yaw) const;
     bool IsInReach(Vec3 from, Vec3 to) const;
 
     Vec2 _footprint;

@@ -39,6 +39,8 @@ void PlayerStateController::EnterCar(Objects::Car* car, bool showExitCar) {
 
     _player->SetActive(false);
     _player->Object().SetParent(&car->Object());
+    // The car may be far away, and whoever follows the player is saved where the player is.
+    _player->Transform().SetLocalPosition(kZero);
     _player->IsInCar().Set(true);
 
     _virtualCamerasData->CarCamera->SetFollow(&car->Transform());

@@ -101,10 +101,10 @@ T* TownArchivist::Rebuild(const SceneList<T>& templates, const Entry& entry) {
 void TownArchivist::RestorePlayer(const Data::PlayerData& entry) {
     if (IsInTown(entry.Position)) {
         _player->Transform().SetPose(entry.Position, FromEuler(entry.Rotation));
+        _player->IsInHome().Set(entry.IsInHome);
     } else {
         Log::Warning("The player was saved outside the town, at {}", entry.Position.ToString());
     }
-    _player->IsInHome().Set(entry.IsInHome);
     // Entering raises the player's own flag, which must stay down if the car is gone.
     if (entry.IsInCar) _playerStateController->EnterCar(nullptr, false);
 }

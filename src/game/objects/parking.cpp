@@ -31,16 +31,13 @@ void Parking::OnTriggerEnter(Collider& other) {
 void Parking::OnTriggerExit(Collider& other) {
     if (other.Object().Tag() != Tags::Car) return;
     Objects::Car* car = other.Object().Get<Objects::Car>();
-    if (car == _parkedCar) _isParked.Set(false);
-    if (!IsDrivenByPlayer(car)) return;
-
+    const bool driven = IsDrivenByPlayer(car);
+    // The link also goes for a car that is moved away with nobody in it.
+    if (driven || _car.Value() == car) _car.Set(nullptr);
+    if (car->Parking().Value() == this) car->Parking().Set(nullptr);
     // A car that is in the next bay already keeps the button that it got there.
-    if (!car->Parking().Value() || car->Parking().Value() == this) {
-        car->SetExitCarActive(false);
-        car->Parking().Set(nullptr);
-    }
-    _car.Set(nullptr);
-    _isParked.Set(false);
+    if (driven && !car->Parking().Value()) car->SetExitCarActive(false);
+    if (driven || car == _parkedCar) _isParked.Set(false);
 }
 
 void Parking::OnDisable() {

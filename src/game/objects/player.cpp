@@ -35,7 +35,11 @@ void Player::Start() {
 }
 
 void Player::SetActive(bool active) {
-    if (!active) _zones.LeaveAll(_characterController);
+    if (!active) {
+        _zones.LeaveAll(_characterController);
+        // A restored player is at home before they have met its zone.
+        _isInHome.Set(false);
+    }
     Object().SetActive(active);
 }
 

@@ -87,11 +87,12 @@ void QuenraVehicleController::Fly() {
 }
 
 void QuenraVehicleController::BrakeWithoutThrottle() {
+    if (!Extensions::NumberExtensions::Approximately(verticalInput, 0)) return;
     const Vec3 velocity = Rb().Velocity();
-    const bool isCoasting = Extensions::NumberExtensions::Approximately(verticalInput, 0);
-    if (isCoasting && glm::dot(velocity, velocity) > kStoppedSpeedSquared) {
-        Rb().AddForce(velocity * -kBrakeForcePerSpeed);
-    }
+    if (glm::dot(velocity, velocity) > kStoppedSpeedSquared) return Rb().AddForce(velocity * -kBrakeForcePerSpeed);
+    // Nothing else slows a rolling sphere, so the last of its speed would carry the car out of its bay.
+    Rb().SetVelocity(kZero);
+    Rb().SetAngularVelocity(kZero);
 }
 
 }  // namespace Quenra

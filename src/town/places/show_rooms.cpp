@@ -27,24 +27,27 @@ constexpr Vec2 kColumn{Canvas::kShorterSide, 200};
 constexpr Vec2 kChoiceSize{620, 140};
 constexpr float kChoicesFromBottom = 70;
 
-/// Keeps a canvas hidden for as long as its own object is active.
+/// Keeps some canvases hidden for as long as its own object is active.
 class Curtain final : public Component {
 public:
-    explicit Curtain(Canvas& canvas) : _canvas(&canvas) {}
+    explicit Curtain(const std::vector<Canvas*>& canvases) : _canvases(canvases.begin(), canvases.end()) {}
 
 private:
-    void OnEnable() override { _canvas->SetEnabled(false); }
-    void OnDisable() override {
-        if (_canvas) _canvas->SetEnabled(true);
+    void OnEnable() override { SetShown(false); }
+    void OnDisable() override { SetShown(true); }
+    void SetShown(bool shown) {
+        for (Canvas* canvas : _canvases) {
+            if (canvas) canvas->SetEnabled(shown);
+        }
     }
 
-    Handle<Canvas> _canvas;
+    std::vector<Handle<Canvas>> _canvases;
 };
 
 /// What the two showrooms have in common, on the way to being one or the other.
 class RoomBuilder {
 public:
-    RoomBuilder(const Workshop& workshop, DataNode room, std::string name, Layer layer, Canvas& hud)
+    RoomBuilder(const Workshop& workshop, DataNode room, std::string name, Layer layer, const std::vector<Canvas*>& hud)
         : _workshop(workshop),
           _room(std::move(room)),
           _root(workshop.scene.Create(name)),
@@ -124,7 +127,7 @@ DriverShowRoom& BuildDriverShowRoom(const RoomBuilder& room) {
 
 }  // namespace
 
-ShowRooms BuildShowRooms(const Workshop& workshop, Canvas& hud) {
+ShowRooms BuildShowRooms(const Workshop& workshop, const std::vector<Canvas*>& hud) {
     const DataNode file = workshop.assets.Load("show_rooms.json");
     return {BuildCarShowRoom({workshop, file["cars"], "CarShowRoom", Game::Layers::ShowCar, hud}),
             BuildDriverShowRoom({workshop, file["drivers"], "DriverShowRoom", Game::Layers::ShowDriver, hud})};

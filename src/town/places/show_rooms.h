@@ -10,6 +10,6 @@ struct ShowRooms {
 };
 
 /// The two stages of show_rooms.json, each with its camera and its screen. `hud` is hidden while either is open.
-ShowRooms BuildShowRooms(const Workshop& workshop, Canvas& hud);
+ShowRooms BuildShowRooms(const Workshop& workshop, const std::vector<Canvas*>& hud);
 
 }  // namespace Town

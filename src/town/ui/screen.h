@@ -18,8 +18,9 @@ enum class ScreenOrder {
     /// The balances lead into the shop from above any other panel.
     Shop,
     Result,
-    Showroom,
     Balances,
+    /// Shields the balances' buttons, which would open the shop unseen behind it.
+    Showroom,
     Rewards,
     Popup,
 };

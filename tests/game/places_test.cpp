@@ -1,0 +1,118 @@
+#include "game/objects/house.h"
+#include "game/objects/position_points.h"
+#include "support/town_fixture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Spots;
+using testing::ElementsAre;
+
+class PlacesTest : public TownFixture {
+protected:
+    /// Of the house's models and their previews.
+    std::vector<std::string> HouseModelsShown() const {
+        std::vector<std::string> shown;
+        for (const char* group : {"House", "Previews"}) {
+            for (const auto& child : Scene().Find("HomeZone")->Parent()->FindChild(group)->Children()) {
+                if (child->IsActive() && child->Name().starts_with("house_")) shown.push_back(child->Name());
+            }
+        }
+        return shown;
+    }
+
+    Lifetime listening;
+};
+
+TEST_F(PlacesTest, ABayLetsThePlayerOutAndStaysTakenUntilTheCarLeaves) {
+    Start(DrivingAt({kFirstBay.x, 0, 0}));
+    ASSERT_TRUE(play.DriveTo(kFirstBay));
+    StepSeconds(2);
+    const Vec3 parkedAt = Position();
+    StepSeconds(30);
+    EXPECT_THAT(Position(), IsAt(parkedAt)) << "a car that is let go must come to rest";
+    EXPECT_EQ(Car().Parking().Value(), &MallBay(0));
+    EXPECT_EQ(MallBay(0).Car().Value(), &Car());
+
+    ASSERT_TRUE(play.GetOut());
+    ASSERT_TRUE(play.WalkTo(kMallRoad));
+    EXPECT_EQ(Get<Game::Objects::CarMall>().FreeParking(), &MallBay(1));
+
+    ASSERT_TRUE(play.GetIn());
+    ASSERT_TRUE(play.DriveTo({kFirstBay.x, 0, 0}));
+    EXPECT_FALSE(MallBay(0).IsParked().Value() || MallBay(0).Car().Value() || Car().Parking().Value());
+    EXPECT_FALSE(Offers("ExitCar"));
+}
+
+TEST_F(PlacesTest, ACarKeepsItsBayWhenNudgedAndFreesItWhenMovedAwayEmpty) {
+    Start(DrivingAt(kFirstBay));
+    Car().SetPosition(kFirstBay + Vec3(0, 0, -2));
+    EXPECT_EQ(Car().Parking().Value(), &MallBay(0));
+    ASSERT_TRUE(Tap("ExitCar"));
+
+    Car().SetPosition(kMallRoad);
+
+    EXPECT_FALSE(MallBay(0).IsParked().Value() || MallBay(0).Car().Value() || Car().Parking().Value());
+}
+
+TEST_F(PlacesTest, ACarThatSlipsIntoTheNextBayCanStillBeLeft) {
+    Start(DrivingAt(kFirstBay, 90));
+    PushStick({0.4f, 0});
+    ASSERT_TRUE(StepUntil([&] { return !MallBay(0).IsParked().Value(); }, 5));
+
+    EXPECT_EQ(Car().Parking().Value(), &MallBay(1));
+    EXPECT_TRUE(Offers("ExitCar"));
+}
+
+TEST_F(PlacesTest, TheMallSellsNothingWhileEveryBayIsTaken) {
+    SavedGame save = SavedGame::AfterIntro();
+    for (const float bay : {0, 1, 2, 3, 4, 5}) {
+        save.WithCar(1, "Metro Cab " + std::to_string(save.record.Cars.size()), kFirstBay + kToNextBay * bay);
+    }
+    Start(save);
+    ASSERT_TRUE(play.WalkTo(PlaceOf(Pad("Pip Hatch Stand"))));
+    StepSeconds(3);
+    EXPECT_EQ(Balance(), 32500);
+
+    Car(3).SetPosition(kMallRoad);
+    ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+    ASSERT_TRUE(Tap("Mall"));
+    EXPECT_THAT(PlaceOf(Car(6)), IsAt(PlaceOf(MallBay(3))));
+}
+
+TEST_F(PlacesTest, TheHouseGrowsLevelByLevelUntilItsPadRetires) {
+    SavedGame save = SavedGame::AfterIntro().StandingAt(kHomeYard);
+    save.money = 10'000'000;
+    Start(save);
+    int bought = 0;
+    Get<Game::Objects::House>().OnBought().Subscribe(listening, [&] { ++bought; });
+    Game::UI::ActionContainer& pad = Pad("HouseFront");
+    EXPECT_THAT(HouseModelsShown(), ElementsAre("house_plot", "house_0 Preview"));
+
+    ASSERT_TRUE(play.UsePad(pad));
+    EXPECT_THAT(HouseModelsShown(), ElementsAre("house_0", "house_1 Preview"));
+    EXPECT_EQ(StoredRecord().HouseLevel, 0);
+    EXPECT_LT(Balance(), save.money);
+    StepSeconds(3);
+    EXPECT_EQ(bought, 1) << "standing on must not buy the next level";
+
+    for (int level = 1; level <= 3; ++level) ASSERT_TRUE(play.UsePad(pad));
+    EXPECT_THAT(HouseModelsShown(), ElementsAre("house_3"));
+    EXPECT_FALSE(pad.Object().IsActive());
+    EXPECT_EQ(bought, 4);
+}
+
+TEST_F(PlacesTest, HomePointsAreHandedOutInOrderUntilFreed) {
+    Load();
+    auto& points = Get<Game::Objects::HomeCarsPoints>();
+    for (const Transform* point : points.Points()) EXPECT_EQ(points.GetFreePoint(), point);
+    points.SetIndexFree(Player().Transform());
+    EXPECT_EQ(points.GetFreePoint(), nullptr);
+
+    points.SetIndexFree(3);
+    points.SetIndexFree(*points.Points()[1]);
+    EXPECT_EQ(points.GetFreePoint(), points.Points()[1]);
+    EXPECT_EQ(points.GetFreePoint(), points.Points()[3]);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "engine/platform/preference_store.h"
+#include "foundation/services/i_prefs_service.h"
+#include "game/objects/house.h"
+#include "support/town_fixture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Spots;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SaveRecordTest : public TownFixture {
+protected:
+    std::string StoredText() const { return Get<PreferenceStore>().GetString(kGameKey); }
+    Vec3 StoredPlace() const { return StoredRecord().Player.value().Position; }
+    bool ShowsHouse(std::string_view model) const {
+        return Get<Game::Objects::House>().Object().FindChild(model)->IsActive();
+    }
+};
+
+TEST_F(SaveRecordTest, KeepsItsStoredFormAndFillsInWhatIsMissing) {
+    saveFolder.Write("prefs.json", R"({"YauxxvxcdhzOwdEFqmx": "{\"MissionIndex\":6}"})");
+    Start();
+    Progress().TakeNpcToDestinationMissionCompleted("Fare");
+    EXPECT_EQ(StoredText(),
+              R"({"HouseLevel":-1,"MissionIndex":6,"TakeNpcMissionIndex":0,"BonusMissionIndex":0,"RaceIndex":0,)"
+              R"("CurrentCar":-1,"Player":null,"Cars":[],"Drivers":[],"TakeNpcToDestinationMissions":["Fare"],)"
+              R"("DriverGarages":[]})");
+    Close();
+
+    SavedGame save = Staffed().WithCar(1, "Metro Cab 2", kMallRoad).WithDriver(1, "Cabbie Cole", kHomeYard);
+    save.record.DriverGarages[0].Earning = 5'000'000'000;
+    Start(save);
+    App().Pause();
+    const std::string pose = R"("Position":\{"X":[^,]+,"Y":[^,]+,"Z":[^,]+\},"Rotation":\{[^}]+\}\})";
+    for (const char* entry : {R"("Player":\{"IsInHome":false,"IsInCar":false,)",
+                              R"(\{"Index":0,"Name":"Pip Hatch","DriverGarage":"Garage A","IsInHome":true,)",
+                              R"(\{"Index":1,"Name":"Metro Cab 2","DriverGarage":"","IsInHome":false,)",
+                              R"(\{"Index":0,"Name":"Rookie Rae","GarageName":"Garage A","IsWithPlayer":false,)",
+                              R"(\{"Index":1,"Name":"Cabbie Cole","GarageName":"","IsWithPlayer":false,)"}) {
+        EXPECT_THAT(StoredText(), testing::ContainsRegex(entry + pose));
+    }
+    EXPECT_THAT(StoredText(), HasSubstr(R"([{"Name":"Garage A","IsDriving":false,"Earning":5000000000}])"));
+}
+
+TEST_F(SaveRecordTest, NothingIsWrittenInTheMiddleOfAnIntroductoryMission) {
+    Load();
+    EXPECT_FALSE(Progress().IsReady().Value());
+    StepSeconds(2.5f);
+    EXPECT_TRUE(Progress().IsReady().Value());
+    ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+    ASSERT_TRUE(Tap("Mall"));
+    ASSERT_TRUE(play.GetIn());
+    StepSeconds(8);
+    App().Pause();
+
+    Restart();
+
+    EXPECT_EQ(StoredText(), "");
+    EXPECT_THAT(Progress().Cars().Items(), IsEmpty());
+    EXPECT_EQ(Balance(), 32500) << "the car that is gone must not stay paid for";
+}
+
+TEST_F(SaveRecordTest, ThePlayerIsSavedEverySevenSecondsOnReleaseOnPauseAndOnClose) {
+    Start(SavedGame::AfterIntro().StandingAt(kMallRoad));
+    PushStick({0.3f, 0});
+    StepSeconds(4.6f);
+    EXPECT_THAT(StoredPlace(), IsAt(kMallRoad));
+    StepSeconds(0.3f);
+    EXPECT_THAT(StoredPlace(), IsWithin(0.5f, Position()));
+
+    Push({1, 0}, 1);
+    EXPECT_THAT(StoredPlace(), IsAt(Position()));
+
+    PushStick({-1, 0});
+    StepSeconds(1);
+    App().Pause();
+    EXPECT_THAT(StoredPlace(), IsAt(Position()));
+
+    StepSeconds(1);
+    const Vec3 last = Position();
+    Restart();
+    EXPECT_THAT(Position(), IsAt(last));
+    EXPECT_THAT(&Player(), Faces(270));
+}
+
+TEST_F(SaveRecordTest, ABlockedSaveKeepsThePlayersPoseAndRefreshesTheRest) {
+    Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kFirstBay).StandingAt(kMallRoad));
+    Progress().SetBlockPlayerPositionSave(true);
+    Car().SetPosition(kHomeYard);
+
+    Push({1, 0}, 1);
+
+    EXPECT_THAT(StoredPlace(), IsAt(kMallRoad));
+    EXPECT_THAT(StoredRecord().Cars[0].Position, IsAt(kHomeYard));
+}
+
+TEST_F(SaveRecordTest, ADriverComesBackInTheirCarAndAWalkerBesideIt) {
+    Start(SavedGame::AfterIntro().WithCar(1, "Metro Cab", kFirstBay).WithCar(0, "Pip Hatch", kMallRoad).SittingInCar());
+    EXPECT_EQ(State().CurrentCar(), &Car(1));
+    EXPECT_TRUE(Player().IsInCar().Value());
+    EXPECT_FALSE(Offers("ExitCar")) << "there is no getting out on the open road";
+
+    ASSERT_TRUE(play.DriveTo(PlaceOf(MallBay(2))));
+    Restart();
+    EXPECT_TRUE(MallBay(0).IsParked().Value());
+    EXPECT_FALSE(MallBay(1).IsParked().Value());
+    EXPECT_EQ(MallBay(2).Car().Value(), &Car(1));
+
+    ASSERT_TRUE(Tap("ExitCar"));
+    Restart();
+    EXPECT_FALSE(State().IsInCar());
+    EXPECT_EQ(Progress().CurrentCar().Value(), &Car(1));
+    EXPECT_TRUE(Offers("EnterCar"));
+}
+
+TEST_F(SaveRecordTest, DrivingGaragesSetOutAgainEvenAfterARestartBeforeTheyDid) {
+    WriteSave(Staffed(true)
+                  .WithCar(1, "Metro Cab", kMallRoad)
+                  .WithDriver(1, "Cabbie Cole", kMallRoad)
+                  .WithStaffedGarage("Garage B", true));
+    Load();
+    StepFrames(3);
+    EXPECT_FALSE(Garage(0).IsDriving().Value() || Garage(1).IsDriving().Value());
+    EXPECT_TRUE(Garage(1).Contains(Car(1))) << "a car saved on its lap starts from its garage";
+
+    Restart();
+
+    EXPECT_TRUE(Garage(0).IsDriving().Value() && Garage(1).IsDriving().Value());
+    EXPECT_TRUE(StepUntil([&] { return Balance() > 32500; }, 90));
+}
+
+TEST_F(SaveRecordTest, ACarThatStandsInAHiredCarsGarageDoesNotTakeItsPlace) {
+    // The visitor is first in the record, so it would be first to the slot.
+    Start(SavedGame::AfterIntro()
+              .WithCar(1, "Metro Cab", kGarageA - Vec3(0, 0, 12))
+              .WithCar(0, "Pip Hatch", kGarageA)
+              .WithDriver(0, "Rookie Rae", kGarageA)
+              .WithStaffedGarage("Garage A", true));
+    StepSeconds(3);
+    State().EnterCar(&Car(0), true);
+    ASSERT_TRUE(play.DriveTo(kGarageA, [&] { return Car(0).DriverGarage().Value() != nullptr; }));
+    ASSERT_TRUE(play.GetOut());
+
+    Restart();
+
+    EXPECT_EQ(Garage().Car(), &Car(1));
+    EXPECT_TRUE(Garage().IsDriving().Value());
+}
+
+TEST_F(SaveRecordTest, EntriesThatCannotBeRestoredAreLoggedKeptAndPassedOver) {
+    SavedGame save = SavedGame::AfterIntro()
+                         .WithGarage("Old Shed")
+                         .WithGarage("Garage A")
+                         .WithCar(-1, "Minus One", kMallRoad)
+                         .WithCar(0, "Lost Hatch", {5000, 0, 0})
+                         .WithCar(0, "Pip Hatch", kFirstBay)
+                         .WithCar(99, "Future Car", kMallRoad)
+                         .SittingInCar()
+                         .WithDriver(99, "Nobody Known", kHomeYard)
+                         .WithDriver(0, "Rookie Rae", kHomeYard);
+    save.record.Cars[2].DriverGarage = "Old Shed";
+    save.record.Drivers[1].GarageName = "Garage D";
+    Start(save);
+
+    EXPECT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch"));
+    EXPECT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Rookie Rae"));
+    EXPECT_THAT(NamesOf(Progress().DriverGarages()), ElementsAre("Garage A"));
+    EXPECT_FALSE(Player().IsInCar().Value());
+    ASSERT_TRUE(play.GetIn());
+    EXPECT_EQ(StoredRecord().CurrentCar, 2);
+    for (const char* name : {"Old Shed", "Minus One", "Lost Hatch", "Future Car", "Nobody Known"}) {
+        EXPECT_THAT(Lines(), Contains(HasSubstr(name)));
+        EXPECT_THAT(StoredText(), HasSubstr(name));
+    }
+}
+
+TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
+    SavedGame save = DrivingAt(kFirstBay);
+    save.record.CurrentCar = 7;
+    save.record.HouseLevel = 99;
+    save.record.TakeNpcMissionIndex = save.record.BonusMissionIndex = save.record.RaceIndex = -3;
+    save.record.Player->Position = Vec3(0, 0, -9000);
+    save.record.Player->IsInHome = true;
+    Start(save);
+    EXPECT_THAT(Position(), IsAt(kMallForecourt));
+    EXPECT_FALSE(State().IsInCar() || Player().IsInHome().Value());
+    EXPECT_TRUE(ShowsHouse("house_3"));
+    EXPECT_TRUE(Progress().NextDrivingMission() && Progress().NextRace());
+    Close();
+
+    save.record.MissionIndex = save.record.HouseLevel = save.record.CurrentCar = -5;
+    Start(save);
+    EXPECT_TRUE(ShowsHouse("house_plot"));
+    EXPECT_TRUE(Progress().IsPlayingMission().Value());
+}
+
+}  // namespace

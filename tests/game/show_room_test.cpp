@@ -1,0 +1,208 @@
+#include "engine/scene/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/controllers/cars_controller.h"
+#include "game/controllers/drivers_controller.h"
+#include "game/data/layers.h"
+#include "game/objects/car_show_room.h"
+#include "progression/collection/collection_view.h"
+#include "progression/shop/shop_view.h"
+#include "support/town_fixture.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Spots;
+using Game::Controllers::CarsController;
+using Game::Controllers::DriversController;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using CarAction = CarsController::CarAction;
+using DriverAction = DriversController::DriverAction;
+
+class ShowRoomTest : public TownFixture {
+protected:
+    Game::Controllers::ICarsController& Cars() const { return Get<Game::Controllers::ICarsController>(); }
+    Game::Controllers::IDriversController& Drivers() const { return Get<Game::Controllers::IDriversController>(); }
+
+    void WinCar(std::string_view choice, CarsController::AddParams request = {}) {
+        Cars().AddCar(std::move(request));
+        EXPECT_TRUE(Tap(choice)) << choice;
+    }
+    void WinDriver(std::string_view choice, DriversController::AddParams request = {}) {
+        Drivers().AddDriver(std::move(request));
+        EXPECT_TRUE(Tap(choice)) << choice;
+    }
+    /// Every button that a tap would reach.
+    std::vector<std::string> Choices() {
+        StepFrames(2);
+        std::vector<std::string> names;
+        for (const ReachableButton& button : Get<CanvasSystem>().ReachableButtons()) names.push_back(button.name);
+        return names;
+    }
+    template <class List>
+    static float SmallestGap(const List& owned) {
+        float gap = 1000;
+        for (const auto& one : owned.Items()) {
+            for (const auto& other : owned.Items()) {
+                if (one != other) gap = std::min(gap, glm::distance(PlaceOf(*one), PlaceOf(*other)));
+            }
+        }
+        return gap;
+    }
+
+    Lifetime listening;
+};
+
+TEST_F(ShowRoomTest, EachChoicePutsTheCarInItsPlaceUnderTheFirstFreeName) {
+    Start(SavedGame::AfterIntro().WithCar(1, "Metro Cab 1", kMallRoad));
+    Cars().AddCar({.Index = 1});
+    EXPECT_THAT(Choices(), UnorderedElementsAre("Drive", "Home", "Mall"));
+    ASSERT_TRUE(Tap("Mall"));
+    WinCar("Home", {.Index = 1});
+    WinCar("Park", {.Actions = {CarAction::Park}, .Position = Vec3(64, 9, 0), .Rotation = Vec3(0, 90, 0)});
+
+    EXPECT_THAT(NamesOf(Progress().Cars()), ElementsAre("Metro Cab 1", "Metro Cab", "Metro Cab 2", "Pip Hatch"));
+    EXPECT_THAT(PlaceOf(Car(1)), IsAt(kFirstBay));
+    EXPECT_THAT(&Car(1), Faces(180));
+    EXPECT_THAT(PlaceOf(Car(2)), IsAt(kFirstHomeCarPoint));
+    EXPECT_THAT(&Car(2), Faces(0));
+    EXPECT_THAT(PlaceOf(Car(3)), IsAt({64, 0, 0}));
+    EXPECT_THAT(&Car(3), Faces(90));
+    EXPECT_LT(PlaceOf(Car(3)).y, 1);
+    EXPECT_EQ(StoredRecord().Cars.at(2).Index, 1);
+    EXPECT_FALSE(State().IsInCar());
+}
+
+TEST_F(ShowRoomTest, DriveLeavesTheOldCarForTheNewOneAndBringsTheFollowerAlong) {
+    Start(DrivingAt(kHomeYard));
+    WinDriver("Take");
+    WinCar("Drive", {.Index = 2});
+    EXPECT_EQ(State().CurrentCar(), &Car(1));
+    EXPECT_THAT(Position(), IsAt(kFirstBay));
+    StepSeconds(1);
+    EXPECT_TRUE(Offers("ExitCar"));
+
+    ASSERT_TRUE(play.DriveTo({192, 0, 0}));
+    EXPECT_THAT(PlaceOf(Car(0)), IsAt(kHomeYard));
+    Restart();
+
+    ASSERT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Rookie Rae"));
+    EXPECT_THAT(PlaceOf(Driver()), IsWithin(2.0f, Position()));
+}
+
+TEST_F(ShowRoomTest, CarsAndDriversFindFreeGroundWhenEveryPlaceIsTakenAndAfterARestart) {
+    Start(SavedGame::AfterIntro());
+    for (int run = 0; run < 2; ++run) {
+        for (int i = 0; i < 4; ++i) {
+            WinCar("Mall", {.Index = 2});
+            WinCar("Home", {.Index = 2});
+            WinDriver("Home");
+        }
+        Restart();
+    }
+
+    ASSERT_EQ(Progress().Cars().Items().size(), 16u);
+    ASSERT_EQ(Progress().Drivers().Items().size(), 8u);
+    EXPECT_GT(SmallestGap(Progress().Cars()), 2.5f);
+    EXPECT_GT(SmallestGap(Progress().Drivers()), 1);
+    EXPECT_THAT(PlaceOf(Car(14)), IsWithin(15.0f, kFirstBay));
+    EXPECT_THAT(PlaceOf(Car(15)), IsWithin(15.0f, kFirstHomeCarPoint));
+    EXPECT_THAT(PlaceOf(Driver(7)), IsWithin(6.0f, kFirstHomeDriverPoint));
+    ASSERT_TRUE(play.GetIn(&Car(14)));
+    EXPECT_TRUE(play.DriveTo({64, 0, 0}));
+}
+
+TEST_F(ShowRoomTest, ABayThatOnlyReadsFreeIsPassedOver) {
+    Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kFirstBay));
+    MallBay(0).IsParked().Set(false);
+
+    WinCar("Mall");
+
+    EXPECT_THAT(PlaceOf(Car(1)), IsAt(kFirstBay + kToNextBay));
+}
+
+TEST_F(ShowRoomTest, RequestsWaitTheirTurnAndAreAnnouncedWithThePanelsBack) {
+    Start(SavedGame::AfterIntro());
+    const auto& shop = Get<Shop::ShopView>();
+    ASSERT_TRUE(Tap("ShopButton"));
+    std::vector<std::string> heard;
+    const auto hear = [&](Component& added) { heard.push_back(shop.Canvas()->Enabled() ? added.Name() : "unseen"); };
+    Cars().OnCarAdded().Subscribe(listening, [&](int index) { heard.push_back("car " + std::to_string(index)); });
+    Drivers().OnDriverAdded().Subscribe(listening,
+                                        [&](int index) { heard.push_back("driver " + std::to_string(index)); });
+
+    Cars().AddCar({.Index = 1, .Callback = hear});
+    Drivers().AddDriver({.Index = 2, .Callback = hear});
+    Cars().AddCar({.Index = 5, .Callback = hear});
+    Drivers().AddDriver({.Actions = {DriverAction::Skip}, .Callback = hear});
+    for (const auto& [name, choice] :
+         {std::pair{"Metro Cab", "Mall"}, {"Trucker Tess", "Take"}, {"Comet GT", "Home"}, {"Rookie Rae", "Skip"}}) {
+        StepFrames(2);
+        EXPECT_TRUE(Shows(name)) << name;
+        EXPECT_FALSE(shop.Canvas()->Enabled());
+        ASSERT_TRUE(Tap(choice));
+    }
+
+    EXPECT_THAT(heard, ElementsAre("Metro Cab", "car 1", "Trucker Tess", "driver 2", "Comet GT", "car 5"));
+    EXPECT_FALSE(Get<Game::Collection::CollectionView>().IsVisible());
+    EXPECT_TRUE(shop.IsVisible());
+    EXPECT_TRUE(Tap("Close"));
+}
+
+TEST_F(ShowRoomTest, ClosingTheGameDeliversEveryRequestByItsFirstChoice) {
+    Start(SavedGame::AfterIntro());
+    ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+    Drivers().AddDriver({.Index = 1});
+    Cars().AddCar({.Index = 4});
+
+    Restart();
+
+    EXPECT_EQ(Balance(), 32500 - Car(0).Price());
+    ASSERT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch", "Vista Coupe"));
+    EXPECT_THAT(PlaceOf(Car(0)), IsAt(kFirstBay));
+    EXPECT_TRUE(State().IsInCar());
+    EXPECT_THAT(Position(), IsAt(kFirstBay + kToNextBay));
+    EXPECT_THAT(PlaceOf(Driver()), IsAt(kFirstHomeDriverPoint));
+}
+
+TEST_F(ShowRoomTest, ADriverCanAlwaysGoSomewhere) {
+    Start();
+    Drivers().AddDriver({});
+    EXPECT_THAT(Choices(), ElementsAre("Take")) << "home opens after the introduction";
+    ASSERT_TRUE(Tap("Take"));
+    Drivers().AddDriver({});
+    EXPECT_THAT(Choices(), ElementsAre("Home")) << "only one driver can follow";
+    ASSERT_TRUE(Tap("Home"));
+    Push({1, 0}, 1);
+
+    EXPECT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Rookie Rae", "Rookie Rae 1"));
+    EXPECT_EQ(Player().PickedDriver().Value(), &Driver(0));
+    EXPECT_THAT(PlaceOf(Driver(0)), IsAt(Position() - Vec3(1.5f, 0, 0)));
+    EXPECT_THAT(PlaceOf(Driver(1)), IsAt(kFirstHomeDriverPoint));
+}
+
+TEST_F(ShowRoomTest, ADragTurnsTheCameraAboutTheOneCarOnShowUntilTheNextOpening) {
+    Start(SavedGame::AfterIntro());
+    const GameObject& room = Get<Game::Objects::CarShowRoom>().Object();
+    const GameObject& container = *room.FindChild("Container");
+    const auto cameraOffset = [&] { return PlaceOf(*room.GetInChildren<Camera>()) - container.Transform().Position(); };
+    const Vec3 start = cameraOffset();
+    Cars().AddCar({});
+    StepFrames(2);
+
+    Drag({400, 600}, {400, 600});
+    EXPECT_THAT(cameraOffset(), IsAt(start));
+    Drag({100, 600}, {200, 600});
+    EXPECT_THAT(cameraOffset(), IsAt(AngleAxis(50, kUp) * start));
+    EXPECT_THAT(Position(), IsAt(kMallForecourt)) << "the drag must not reach the joystick";
+
+    ASSERT_TRUE(Tap("Home"));
+    Cars().AddCar({.Index = 3});
+    StepFrames(2);
+    EXPECT_THAT(cameraOffset(), IsAt(start));
+    ASSERT_EQ(container.Children().size(), 1u);
+    EXPECT_EQ(container.Children()[0]->Name(), "Dune Buggy");
+    EXPECT_EQ(container.Children()[0]->Layer(), Game::Layers::ShowCar);
+}
+
+}  // namespace
