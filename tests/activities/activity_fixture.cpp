@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/ui/button.h"
+#include "engine/platform/analytics.h"
 #include "game/controllers/i_cars_controller.h"
 #include "hud/arrow_view.h"
 #include "progression/skills/i_skills_controller.h"
@@ -46,11 +46,6 @@ bool ActivityFixture::HasSkill(SkillId skill) const {
 float ActivityFixture::Distance(const Component& a, const Component& b) {
     const Vec3 way = a.Transform().Position() - b.Transform().Position();
     return glm::length(Vec2(way.x, way.z));
-}
-
-bool ActivityFixture::PlayFromPanel(std::string_view row) {
-    const Button& play = *Scene().Find("MissionsPanel")->FindChild(row)->GetInChildren<Button>();
-    return Tap("MissionsButton") && Tap(play);
 }
 
 bool ActivityFixture::ParkIn(Game::Objects::Parking& bay) {

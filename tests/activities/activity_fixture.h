@@ -2,22 +2,18 @@
 
 #include <gmock/gmock.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/analytics.h"
 #include "engine/scene/scene.h"
-#include "game/controllers/i_game_controller.h"
 #include "game/objects/car.h"
 #include "game/objects/parking.h"
 #include "progression/skills/skill_id.h"
-#include "support/autoplayer.h"
-#include "support/game_fixture.h"
+#include "support/played_game.h"
 
 /// The real town with a player in it, and with its streets swept of pick-ups so that sums come out exact.
-class ActivityFixture : public GameFixture {
+class ActivityFixture : public PlayedGame {
 protected:
     using Vec3 = Engine::Vec3;
     using SkillId = Game::Skills::SkillId;
@@ -31,27 +27,18 @@ protected:
     /// Starts again after Close or Kill.
     void ComeBack();
 
-    Game::Controllers::IGameController& Progress() const { return Get<Game::Controllers::IGameController>(); }
-    /// The first T on or under the object of that name.
-    template <class T>
-    T& PartOf(std::string_view name) const {
-        return *Scene().Find(name)->GetInChildren<T>();
-    }
-    Game::Objects::Parking& BayOf(std::string_view place) const { return PartOf<Game::Objects::Parking>(place); }
+    Game::Objects::Parking& BayOf(std::string_view place) const { return Find<Game::Objects::Parking>(place); }
     /// What the navigation arrow leads to, or null.
     const Game::Objects::DestinationArrow* Goal() const;
     bool HasSkill(SkillId skill) const;
     static float Distance(const Engine::Component& a, const Engine::Component& b);
 
-    /// `row` is "race", "taxi" or "bonus".
-    bool PlayFromPanel(std::string_view row);
     bool ParkIn(Game::Objects::Parking& bay);
     /// A cab arrives in the showroom, as from the shop, and the player taps `choice`.
     bool ReceiveCar(std::string_view choice);
     /// Whether pushing the stick for a moment gets the car anywhere.
     bool CarAnswersTheStick();
 
-    Autoplayer player{*this};
     /// What analytics has heard since the last start, such as "Book Club started" or "Book Club completed 4000".
     std::vector<std::string> reports;
 

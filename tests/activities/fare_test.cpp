@@ -19,7 +19,7 @@ class FareTest : public ActivityFixture {
 protected:
     void TakeBookClubFare() {
         Begin(DrivingAt(kNearLibrary, 90));
-        ASSERT_TRUE(PlayFromPanel("taxi"));
+        ASSERT_TRUE(pastimes.Start("taxi"));
     }
 
     bool PickUpAt(std::string_view stop) {
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(FareTest, AFareFromThePanelCarriesItsPassengerAndMovesTheListOn) {
     TakeBookClubFare();
-    const auto& passenger = PartOf<Town::Passenger>("Book Club");
+    const auto& passenger = Find<Town::Passenger>("Book Club");
     EXPECT_EQ(Goal(), &BayOf("Library Stop").DestinationArrow());
     EXPECT_TRUE(HasSkill(SkillId::PlayingMissions));
 
@@ -82,13 +82,13 @@ TEST_F(FareTest, TheRankOffersItsFareAgainAndAgainWithoutMovingTheList) {
 TEST_F(FareTest, NothingStartsOnTopOfAFare) {
     Begin(DrivingAt(kNearRank, 90));
     ASSERT_TRUE(ParkIn(BayOf("Taxi Rank Stop")));
-    for (const char* row : {"race", "taxi", "bonus"}) ASSERT_TRUE(PlayFromPanel(row));
+    for (const char* row : {"race", "taxi", "bonus"}) ASSERT_TRUE(pastimes.Start(row));
     ASSERT_TRUE(player.DriveTo(kNearRank));
     ASSERT_TRUE(ParkIn(BayOf("Taxi Rank Stop")));
     ASSERT_TRUE(PickUpAt("Farm Stop") && DropOffAt("Cinema Stop") && Tap("Continue"));
 
-    ASSERT_TRUE(PlayFromPanel("taxi"));
-    ASSERT_TRUE(PlayFromPanel("taxi"));
+    ASSERT_TRUE(pastimes.Start("taxi"));
+    ASSERT_TRUE(pastimes.Start("taxi"));
     ASSERT_TRUE(ParkIn(BayOf("Taxi Rank Stop")));
 
     EXPECT_THAT(reports, ElementsAre("Farm Run started", "Farm Run completed 2500", "Book Club started"));
@@ -97,7 +97,7 @@ TEST_F(FareTest, NothingStartsOnTopOfAFare) {
 TEST_F(FareTest, AWalkerIsLedToTheCarWhichMustThenParkAfresh) {
     Begin(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kLibraryBay, 90).StandingAt(kNearLibrary));
 
-    ASSERT_TRUE(PlayFromPanel("taxi"));
+    ASSERT_TRUE(pastimes.Start("taxi"));
     EXPECT_EQ(Goal(), &player.Car()->CarComponents().DestinationArrow());
     ASSERT_TRUE(player.GetIn());
     StepSeconds(2);
@@ -133,7 +133,7 @@ TEST_F(FareTest, ARestartDropsAnUnfinishedFareAndOffersItAgain) {
 
     EXPECT_FALSE(Goal());
     EXPECT_TRUE(CarAnswersTheStick());
-    ASSERT_TRUE(PlayFromPanel("taxi"));
+    ASSERT_TRUE(pastimes.Start("taxi"));
     EXPECT_THAT(reports, ElementsAre("Book Club started"));
     EXPECT_EQ(Balance(), kStartCash);
 }

@@ -30,7 +30,7 @@ protected:
             .StandingAt(kBeforeGarageA);
     }
 
-    DriverGarage& Garage(std::string_view name = "Garage A") const { return PartOf<DriverGarage>(name); }
+    DriverGarage& Garage(std::string_view name = "Garage A") const { return Find<DriverGarage>(name); }
     Driver& Hired(std::size_t index) const { return *Progress().Drivers().Items().at(index); }
     Car& Owned(std::size_t index) const { return *Progress().Cars().Items().at(index); }
     Driver* Follower() const { return Get<Game::Objects::Player>().PickedDriver().Value(); }

@@ -3,14 +3,11 @@
 #include "activities/drivers/driver_garage.h"
 #include "game/components/car_components.h"
 #include "game/objects/destination_arrow.h"
-#include "hud/action_container.h"
-#include "hud/object_button.h"
 
 namespace {
 
 using namespace Engine;
 using Game::Drivers::DriverGarage;
-using Game::UI::ActionContainer;
 
 constexpr int kHiringMission = 5;
 constexpr Vec3 kHomeYard{-80.5f, 0, -48};
@@ -30,14 +27,10 @@ protected:
         return StepUntil([&] { return StoredRecord().MissionIndex == mission; }, 10);
     }
 
-    DriverGarage& Garage() const { return PartOf<DriverGarage>("Garage A"); }
-    bool UseGaragePad(std::string_view name) {
-        return player.UsePad(*Garage().Object().FindChild(name)->Get<ActionContainer>());
-    }
-    bool Hire() { return player.UsePad(PartOf<ActionContainer>("Rookie Rae Desk")) && Tap("Take"); }
+    DriverGarage& Garage() const { return Find<DriverGarage>("Garage A"); }
     bool DriveHomeAndGetOut() { return player.GetIn() && player.DriveTo(kHomeYard) && player.GetOut(); }
     bool ParkInGarage() { return player.GetIn() && player.DriveTo(Garage().Transform().Position()) && player.GetOut(); }
-    bool AssignAndSendOut() { return Tap("Assign") && UseGaragePad("InfoPad") && Reaches(kHiringMission + 1); }
+    bool AssignAndSendOut() { return Tap("Assign") && errands.UseGaragePad(Garage()) && Reaches(kHiringMission + 1); }
 };
 
 TEST_F(GuidedMissionTest, ACarGotDuringTheOpeningAndAHouseBuiltUnaskedBothCount) {
@@ -48,7 +41,7 @@ TEST_F(GuidedMissionTest, ACarGotDuringTheOpeningAndAHouseBuiltUnaskedBothCount)
     EXPECT_EQ(Goal(), &car.CarComponents().DestinationArrow());
 
     ASSERT_TRUE(player.WalkTo({0, 0, 0}) && player.WalkTo({0, 0, -64}) && player.WalkTo(kHomeYard));
-    ASSERT_TRUE(player.UsePad(PartOf<ActionContainer>("HouseFront")));
+    ASSERT_TRUE(errands.BuildHouse());
     ASSERT_EQ(Progress().HouseLevel().Value(), 0);
     ASSERT_TRUE(player.GetIn() && player.GetOut());
 
@@ -59,7 +52,7 @@ TEST_F(GuidedMissionTest, ACarGotDuringTheOpeningAndAHouseBuiltUnaskedBothCount)
 TEST_F(GuidedMissionTest, HiringCopesWithAGarageBoughtEarlyAndGettingOutShortOfIt) {
     Begin(AtMission(kHiringMission, DrivingAt(kSchoolBay, 90).WithGarage("Garage A")));
     EXPECT_FALSE(player.Car()->IsDriving());
-    ASSERT_TRUE(player.GetOut() && Hire() && DriveHomeAndGetOut());
+    ASSERT_TRUE(player.GetOut() && errands.Hire("Rookie Rae") && DriveHomeAndGetOut());
     EXPECT_TRUE(HasSkill(SkillId::Hiring));
     EXPECT_FALSE(FindButton("WaitHere"));
 
@@ -76,7 +69,7 @@ TEST_F(GuidedMissionTest, HiringCopesWithAGarageBoughtEarlyAndGettingOutShortOfI
     EXPECT_TRUE(HasSkill(SkillId::IdleEarning));
 
     // Every button that the mission held back has been given back.
-    ASSERT_TRUE(UseGaragePad("InfoPad"));
+    ASSERT_TRUE(errands.UseGaragePad(Garage()));
     player.WalkTo(Garage().Driver()->Transform().Position());
     EXPECT_TRUE(Tap("TakeDriver") && Tap("WaitHere") && player.GetIn());
 }
@@ -84,10 +77,11 @@ TEST_F(GuidedMissionTest, HiringCopesWithAGarageBoughtEarlyAndGettingOutShortOfI
 TEST_F(GuidedMissionTest, HiringCopesWithWalkingToTheSchoolAndLeadsToADriverLeftWaiting) {
     const SavedGame onFoot = SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kHomeYard).StandingAt(kSchoolBay);
     Begin(AtMission(kHiringMission, onFoot));
-    ASSERT_TRUE(Hire() && player.Travel({kNearSchool, {-90, 0, 0}, {-87, 0, -30}, {-90, 0, -46}}) && Tap("WaitHere"));
+    ASSERT_TRUE(errands.Hire("Rookie Rae") && player.Travel({kNearSchool, {-90, 0, 0}, {-87, 0, -30}, {-90, 0, -46}}) &&
+                Tap("WaitHere"));
     ASSERT_TRUE(player.GetIn() && player.GetOut());
     EXPECT_EQ(Goal(), &Garage().BuyDestinationArrow());
-    ASSERT_TRUE(UseGaragePad("BuyPad") && ParkInGarage());
+    ASSERT_TRUE(errands.UseGaragePad(Garage()) && ParkInGarage());
 
     const Game::Drivers::Driver& driver = *Progress().Drivers().Items().front();
     ASSERT_TRUE(Goal());

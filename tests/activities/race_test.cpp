@@ -4,7 +4,6 @@
 #include "activities/drivers/driver_garage.h"
 #include "activities/racing/racing_hall.h"
 #include "engine/scene/screen.h"
-#include "hud/action_container.h"
 
 namespace {
 
@@ -31,19 +30,7 @@ protected:
     bool IsRacing() const { return Progress().IsRacing().Value(); }
     std::vector<Car*> Rivals() const { return Scene().Find("Rookie Cup")->GetAllInChildren<Car>(); }
 
-    bool UseTheHallsPad() {
-        return ParkIn(Hall().Parking()) && player.GetOut() &&
-               player.UsePad(PartOf<Game::UI::ActionContainer>("RacingHall"));
-    }
-
-    /// Ends in the very frame that crosses the line.
-    bool DriveTheRookieCup() {
-        const Vec3 pastTheLine =
-            Scene().Find("Rookie Cup")->FindChild("Finish")->Transform().Position() + kForward * 12.0f;
-        player.Travel({{64, 0, 64}, {192, 0, 64}, {192, 0, -64}, {64, 0, -64}, pastTheLine},
-                      [this] { return !IsRacing(); });
-        return !IsRacing();
-    }
+    bool UseTheHallsPad() { return ParkIn(Hall().Parking()) && errands.UsePadOf("RacingHall"); }
 
     bool IsBackAtTheHall(const Car& car) {
         return StepUntil([&] { return Distance(car, Hall().Parking()) < 0.1f; }, 1.1f);
@@ -63,7 +50,7 @@ TEST_F(RaceRunTest, AWinFromThePadPaysAndOpensTheNextRace) {
     EXPECT_TRUE(Shows(kRotateHint));
     EXPECT_FALSE(FindButton("ExitCar"));
 
-    ASSERT_TRUE(DriveTheRookieCup());
+    ASSERT_TRUE(pastimes.DriveTheCourse());
     StepSeconds(10);
     EXPECT_TRUE(Shows("YOU WIN") && Shows("2,000"));
     EXPECT_FALSE(FindButton("MissionsButton"));
@@ -83,19 +70,19 @@ TEST_F(RaceRunTest, AWinFromThePadPaysAndOpensTheNextRace) {
 TEST_F(RaceRunTest, ALostRacePaysItsConsolationAndCanThenBeWon) {
     options.runtime.screenSize = {1080, 540};
     BeginWatchingPlaces(DrivingAt(kNearHall, 90));
-    ASSERT_TRUE(PlayFromPanel("race"));
+    ASSERT_TRUE(pastimes.Start("race"));
     StepSeconds(1);
     EXPECT_FALSE(Shows(kRotateHint));
     StepSeconds(45);
 
-    ASSERT_TRUE(DriveTheRookieCup());
+    ASSERT_TRUE(pastimes.DriveTheCourse());
     StepSeconds(1);
     EXPECT_TRUE(Shows("SO CLOSE!"));
     ASSERT_TRUE(Tap("Continue") && IsBackAtTheHall(*player.Car()));
     EXPECT_EQ(Balance(), kStartCash + 500);
     EXPECT_EQ(reports.back(), "Rookie Cup failed 500");
 
-    ASSERT_TRUE(PlayFromPanel("race") && DriveTheRookieCup() && Tap("Continue"));
+    ASSERT_TRUE(pastimes.Start("race") && pastimes.DriveTheCourse() && Tap("Continue"));
     StepSeconds(2);
     EXPECT_THAT(places, ElementsAre(4, 1));
     EXPECT_EQ(StoredRecord().RaceIndex, 1);
@@ -106,7 +93,7 @@ TEST_F(RaceRunTest, LeavingPaysNothingAndPutsEveryoneBack) {
     const Vec3 pole = Rivals().front()->Transform().Position();
 
     for (const float secondsIn : {1.0f, kCountdownSeconds + 3}) {
-        ASSERT_TRUE(PlayFromPanel("race"));
+        ASSERT_TRUE(pastimes.Start("race"));
         StepSeconds(secondsIn);
         ASSERT_TRUE(Tap("ExitButton"));
         EXPECT_TRUE(IsBackAtTheHall(*player.Car()));
@@ -125,8 +112,8 @@ TEST_F(RaceRunTest, LeavingPaysNothingAndPutsEveryoneBack) {
 
 TEST_F(RaceRunTest, NothingStartsOnTopOfARaceOrBeforeTheCarIsBack) {
     Begin(DrivingAt(kNearHall, 90));
-    ASSERT_TRUE(PlayFromPanel("race"));
-    for (const char* row : {"race", "taxi", "bonus"}) ASSERT_TRUE(PlayFromPanel(row));
+    ASSERT_TRUE(pastimes.Start("race"));
+    for (const char* row : {"race", "taxi", "bonus"}) ASSERT_TRUE(pastimes.Start(row));
     ASSERT_TRUE(Tap("ExitButton"));
     Hall().PlayNext();
 
@@ -146,7 +133,7 @@ TEST_F(RaceRunTest, ThePadStartsNothingOnceEveryRaceIsWon) {
 TEST_F(RaceRunTest, DrivingOffInACarFromTheShowroomLeavesTheRace) {
     BeginWatchingPlaces(DrivingAt(kNearHall, 90));
     const Car& hatch = *player.Car();
-    ASSERT_TRUE(PlayFromPanel("race"));
+    ASSERT_TRUE(pastimes.Start("race"));
     ASSERT_TRUE(ReceiveCar("Drive"));
 
     EXPECT_TRUE(IsBackAtTheHall(hatch));
@@ -161,10 +148,10 @@ TEST_F(RaceRunTest, ACarRacedOutOfItsGarageFreesTheSlotAndComesBackBesideAParked
     SavedGame save = SavedGame::AfterIntro().WithCar(1, "Metro Cab", kHallBay, 180).WithGarage("Garage A");
     save.WithCar(0, "Pip Hatch", kZero).record.Cars.back().DriverGarage = "Garage A";
     Begin(save);
-    ASSERT_TRUE(PlayFromPanel("race") && Tap("ExitButton"));
+    ASSERT_TRUE(pastimes.Start("race") && Tap("ExitButton"));
     StepSeconds(2);
 
-    EXPECT_FALSE(PartOf<Game::Drivers::DriverGarage>("Garage A").Car());
+    EXPECT_FALSE(Find<Game::Drivers::DriverGarage>("Garage A").Car());
     EXPECT_THAT(Distance(*player.Car(), Hall().Parking()), testing::AllOf(testing::Gt(2.5f), testing::Lt(8)));
 }
 
@@ -174,7 +161,7 @@ TEST_F(RaceRunTest, AWinCountsOnceThoughTheGameDiesWithItsPanelOpen) {
         SavedGame save = DrivingAt(kNearHall, 90);
         save.record.MissionIndex = mission;
         Begin(save);
-        ASSERT_TRUE(UseTheHallsPad() && DriveTheRookieCup());
+        ASSERT_TRUE(UseTheHallsPad() && pastimes.DriveTheCourse());
         Kill();
         ComeBack();
 

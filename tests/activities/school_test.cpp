@@ -4,7 +4,6 @@
 #include "activities/drivers/driver.h"
 #include "activities/drivers/driver_hire.h"
 #include "game/objects/player.h"
-#include "hud/action_container.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ constexpr Engine::Vec3 kForecourt{-160, 0, 15};
 
 class HiringDeskTest : public ActivityFixture {
 protected:
-    bool UseDesk(const std::string& driver) {
-        return player.UsePad(PartOf<Game::UI::ActionContainer>(driver + " Desk"));
-    }
+    bool UseDesk(const std::string& driver) { return errands.UsePadOf(driver + " Desk"); }
 };
 
 TEST_F(HiringDeskTest, EachDeskChargesItsOwnCurrencyAndHiresTheDriverOnDisplay) {
@@ -46,7 +43,7 @@ TEST_F(HiringDeskTest, EachDeskChargesItsOwnCurrencyAndHiresTheDriverOnDisplay) 
 
 TEST_F(HiringDeskTest, TheDriverOnDisplayCannotBeTakenAlong) {
     Begin(SavedGame::AfterIntro().StandingAt(kForecourt));
-    player.WalkTo(PartOf<Game::Drivers::Driver>("Rookie Rae Desk").Transform().Position());
+    player.WalkTo(Find<Game::Drivers::Driver>("Rookie Rae Desk").Transform().Position());
 
     EXPECT_FALSE(Tap("TakeDriver"));
 }

@@ -30,8 +30,8 @@ protected:
         ASSERT_TRUE(player.UsePad(Pad()));
     }
 
-    Machine& Slots() const { return PartOf<Machine>("Casino"); }
-    Game::UI::ActionContainer& Pad() const { return PartOf<Game::UI::ActionContainer>("Casino"); }
+    Machine& Slots() const { return Find<Machine>("Casino"); }
+    Game::UI::ActionContainer& Pad() const { return Find<Game::UI::ActionContainer>("Casino"); }
     bool IsSpinning() const { return Scene().Find("StopButton")->IsActiveSelf(); }
     bool ComesToRest(float seconds = 1) {
         return StepUntil([this] { return !IsSpinning(); }, seconds);
@@ -73,7 +73,7 @@ TEST_F(SlotMachineTest, ASpinLeftAloneTurnsForFiveSecondsAndPaysThoughThePlayerW
     EXPECT_EQ(Balance(), 0);
     EXPECT_TRUE(HasSkill(SkillId::Playing));
     StepFrames(5);
-    EXPECT_LT(PartOf<Reel>("Casino").Transform().LocalPosition().y, 0);
+    EXPECT_LT(Find<Reel>("Casino").Transform().LocalPosition().y, 0);
 
     EXPECT_FALSE(ComesToRest(kShortestFreeSpinSeconds - 0.2f));
     ASSERT_TRUE(player.WalkTo(kBeforeCasino) && ComesToRest());
@@ -112,7 +112,7 @@ TEST_F(SlotMachineTest, EveryStoppedSpinPaysWhatItsReelsShowUntilACarIsWon) {
     EXPECT_FALSE(FindButton("SpinButton"));
 }
 
-TEST_F(SlotMachineTest, ASpinPaysOnceWhenTheGameIsPausedAndIsNotLostWhenItCloses) {
+TEST_F(SlotMachineTest, ASpinPaysAtOnceAndOnlyOnceWhenTheGameIsPaused) {
     StepUp(kStartCash);
     for (int spin = 0; spin < 20; ++spin) {
         const Purse before = Balances();
@@ -122,8 +122,12 @@ TEST_F(SlotMachineTest, ASpinPaysOnceWhenTheGameIsPausedAndIsNotLostWhenItCloses
         ASSERT_EQ(Balances(), paid);
         StepSeconds(kShortestFreeSpinSeconds + 1);
         ASSERT_EQ(Balances(), paid);
+        if (OnTheReels().CarIndex >= 0) Tap("Park");
     }
+}
 
+TEST_F(SlotMachineTest, ASpinIsNotLostWhenTheGameCloses) {
+    StepUp(kStartCash);
     // The same seed draws the same outcome, so the first start learns what the second must be paid.
     const auto spinOnce = [this](std::uint64_t seed) {
         Close();
