@@ -51,7 +51,7 @@ Vec3 FreeGround::Among(Objects::PositionPoints& points) const {
 bool FreeGround::IsFree(Vec3 position, float yaw) const {
     const Quat rotation = AngleAxis(yaw, kUp);
     const Volume room = Volume::Box(AtFeelerHeight(position), {_footprint.x, kFeelerHeight, _footprint.y}, rotation);
-    if (!_physics->IsFree(room, Layers::kObstacles)) return false;
+    if (!_physics->IsFree(room, _physics->LayersMetBy(Layers::Player))) return false;
 
     // Drivers are not solid, so physics does not know of them.
     return std::ranges::none_of(_gameController->Drivers().Items(), [&](const Drivers::Driver* driver) {

@@ -27,7 +27,4 @@ inline constexpr Layer FinishLine = 9;
 inline constexpr Layer ShowCar = 10;
 inline constexpr Layer ShowDriver = 11;
 
-/// Whatever stands in the way of the player and their car. The inside of a garage is solid until it is bought.
-inline constexpr LayerMask kObstacles = MaskOf(Default, Car, Zone);
-
 }  // namespace Game::Layers
