@@ -25,6 +25,8 @@ using namespace Game::Missions;
 constexpr float kOpeningSeconds = 1.5f;
 constexpr float kHouseWarmingSeconds = 1.5f;
 constexpr Vec3 kOverDriver{0, 1.8f, 0};
+/// A toast would hide the hired car as it leaves its garage.
+constexpr float kWatchFirstLapSeconds = 2;
 constexpr float kSendOffLineSeconds = 4.5f;
 
 /// Every level of the house is greeted, so the confetti belongs to the house and not to the mission.
@@ -70,7 +72,7 @@ Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const In
 Mission& WithSendOff(Mission& last, const DataNode& texts) {
     GameObject& sendOff = last.Scene().Create("SendOff");
     sendOff.SetActive(false);
-    float delay = 0;
+    float delay = kWatchFirstLapSeconds;
     for (const DataNode& text : texts.Items()) {
         sendOff.Add<Briefing>(text.AsText(), delay);
         delay += kSendOffLineSeconds;
