@@ -21,6 +21,8 @@ namespace {
 constexpr float kFareSeconds = 180;
 constexpr float kSettleSeconds = 1;
 constexpr float kResultSeconds = 6;
+/// A car can roll to a stop just beside a pick-up.
+constexpr int kMostMisses = 20;
 /// Far enough to cross the line at full speed.
 constexpr float kRunOut = 18;
 
@@ -70,10 +72,10 @@ bool Pastimes::PlayBonusMission() {
 
 void Pastimes::ClearField(const Game::Missions::BonusMission& mission) {
     std::vector<CollectionObject*> left = mission.Object().GetAllInChildren<CollectionObject>();
-    while (mission.IsUnderWay() && !left.empty()) {
+    for (int misses = 0; mission.IsUnderWay() && !left.empty() && misses < kMostMisses;) {
         const CollectionObject* next = NearestTo(_game.Position(), left);
         _player.Travel({next->Transform().Position()}, [next] { return next->IsCollected(); });
-        if (!next->IsCollected()) return;
+        if (!next->IsCollected()) ++misses;
         std::erase_if(left, [](const CollectionObject* pickup) { return pickup->IsCollected(); });
     }
 }
