@@ -90,6 +90,14 @@ float Autoplayer::DistanceTo(Vec3 point) const {
     return glm::length(OnGround(point - _game.Position()));
 }
 
+std::string Autoplayer::Whereabouts() const {
+    std::string report =
+        fmt::format("\nAfter {:.1f} s, {} at {:.1f}, {:.1f}, with these on the screen:", _game.Get<FrameTime>().Now(),
+                    IsInCar() ? "driving" : "walking", _game.Position().x, _game.Position().z);
+    for (const std::string& label : _game.Get<CanvasSystem>().VisibleLabels()) report += " [" + label + "]";
+    return report;
+}
+
 bool Autoplayer::WalkTo(Vec3 point, const Until& until) {
     return !IsInCar() && Travel({point}, until);
 }

@@ -22,6 +22,8 @@ public:
     Game::Objects::Car* Car() const;
     /// Along the ground.
     float DistanceTo(Engine::Vec3 point) const;
+    /// What a failure report needs to say: where the player is, and what they see.
+    std::string Whereabouts() const;
 
     /// The player must be on foot.
     bool WalkTo(Engine::Vec3 point, const Until& until = {});

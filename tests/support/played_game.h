@@ -16,14 +16,7 @@ protected:
         return *Scene().Find(name)->GetInChildren<T>();
     }
 
-    /// What a failure report needs to say: where the player is, and what they see.
-    std::string Whereabouts() const {
-        testing::Message report;
-        report << "\nAfter " << Now() << " s, " << (player.IsInCar() ? "driving" : "walking") << " at " << Position().x
-               << ", " << Position().z << ", with these on the screen:";
-        for (const std::string& label : Get<Engine::CanvasSystem>().VisibleLabels()) report << " [" << label << "]";
-        return report.GetString();
-    }
+    std::string Whereabouts() const { return player.Whereabouts(); }
 
     Autoplayer player{*this};
     Errands errands{player};
