@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "game/objects/car.h"
 #include "game/objects/player.h"
+#include "hud/arrow_view.h"
 #include "hud/game_ui.h"
 #include "hud/info_view.h"
 #include "town/layer_table.h"
@@ -80,25 +81,26 @@ TownScene BuildTown(const Workshop& workshop) {
 
     Game::Objects::Player& player = BuildPlayer(workshop, places["player"]);
     const HudScreens hud = BuildHud(scene, theme, assets);
-    return {.cameras = BuildCameras(workshop, places["cameras"], player.Transform()),
-            .light = scene.Create("Sun").Add<Light>(),
-            .player = player,
-            .joystick = BuildJoystick(scene, assets),
-            .racingHall = racingHall,
-            .carMall = mall.carMall,
-            .school = school.school,
-            .home = home,
-            .hud = hud,
-            .progression = BuildProgressionScreens(scene, theme, assets, cars, drivers),
-            .showRooms = BuildShowRooms(workshop, {ScreenOf(hud.gameUI), ScreenOf(hud.infoView)}),
-            .missions = BuildIntroduction(workshop, {mall, home, school, racingHall, station, taxis}),
-            .bonusMissions = BuildBonusMissions(workshop),
-            .takeNpcMissions = taxis.BuildFares(),
-            .burstAnimations = BuildBursts(scene.Create("Bursts"), theme),
-            .cars = cars,
-            .drivers = drivers,
-            .waypointCircuits = BuildLapCircuits(workshop, places["laps"]),
-            .collectionObjects = BuildPickupTemplates(shelf, models, assets)};
+    return {
+        .cameras = BuildCameras(workshop, places["cameras"], player.Transform()),
+        .light = scene.Create("Sun").Add<Light>(),
+        .player = player,
+        .joystick = BuildJoystick(scene, assets),
+        .racingHall = racingHall,
+        .carMall = mall.carMall,
+        .school = school.school,
+        .home = home,
+        .hud = hud,
+        .progression = BuildProgressionScreens(scene, theme, assets, cars, drivers),
+        .showRooms = BuildShowRooms(workshop, {ScreenOf(hud.gameUI), ScreenOf(hud.infoView), ScreenOf(hud.arrowView)}),
+        .missions = BuildIntroduction(workshop, {mall, home, school, racingHall, station, taxis}),
+        .bonusMissions = BuildBonusMissions(workshop),
+        .takeNpcMissions = taxis.BuildFares(),
+        .burstAnimations = BuildBursts(scene.Create("Bursts"), theme),
+        .cars = cars,
+        .drivers = drivers,
+        .waypointCircuits = BuildLapCircuits(workshop, places["laps"]),
+        .collectionObjects = BuildPickupTemplates(shelf, models, assets)};
 }
 
 }  // namespace Town

@@ -165,6 +165,26 @@ TEST_F(ShowRoomTest, ClosingTheGameDeliversEveryRequestByItsFirstChoice) {
     EXPECT_THAT(PlaceOf(Driver()), IsAt(kFirstHomeDriverPoint));
 }
 
+TEST_F(ShowRoomTest, WhatWasPaidForIsOfferedAgainOnceAfterAKill) {
+    Start(SavedGame::AfterIntro());
+    ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+    Drivers().AddDriver({.Index = 1});
+
+    Kill();
+    Start();
+    ASSERT_TRUE(Tap("Mall"));
+    Kill();
+    Start();
+    ASSERT_TRUE(Tap("Home"));
+    Kill();
+    Start();
+
+    EXPECT_FALSE(FindButton("Home"));
+    EXPECT_EQ(Balance(), 32500 - Car(0).Price());
+    EXPECT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch"));
+    EXPECT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Cabbie Cole"));
+}
+
 TEST_F(ShowRoomTest, ADriverCanAlwaysGoSomewhere) {
     Start();
     Drivers().AddDriver({});

@@ -17,7 +17,7 @@ class ArrowViewTest : public HudFixture {
 protected:
     UI::ArrowView& View() { return Get<UI::ArrowView>(); }
     Transform& ScreenArrow() { return View().Object().FindChild("Arrow")->Transform(); }
-    bool ScreenArrowShows() { return View().Object().Get<Canvas>()->Enabled(); }
+    bool ScreenArrowShows() { return View().Object().FindChild("Arrow")->GetInParents<Canvas>()->Enabled(); }
 
     Objects::DestinationArrow& LeadTo(Vec3 goal) {
         auto& marker = Town::BuildDestinationArrow(Scene().Create("Goal"), Get<Town::ModelLibrary>(), goal);
@@ -46,8 +46,8 @@ TEST_F(ArrowViewTest, PointsFromTheGoalsSideOfAnyScreen) {
         Vec2 pixel;
     };
     const Case cases[] = {
-        {{1080, 2340}, {0, 0, 90}, {540, 2340 - 250}},   {{1080, 2340}, {60, 0, 0}, {1080 - 150, 1170}},
-        {{1080, 2340}, {-1.5f, 0, -60}, {540 - 195, 250}}, {{360, 640}, {-60, 0, 60}, {50, 640 - 250 / 3.0f}},
+        {{1080, 2340}, {0, 0, 90}, {540, 2340 - 250}},           {{1080, 2340}, {60, 0, 0}, {1080 - 150, 1170}},
+        {{1080, 2340}, {-1.5f, 0, -60}, {540 - 195, 250}},       {{360, 640}, {-60, 0, 60}, {50, 640 - 250 / 3.0f}},
         {{1080, 540}, {60, 0, -7.5f}, {1080 - 75, 270 - 72.5f}},
     };
     Start(OnTheLawn());
@@ -81,7 +81,8 @@ TEST_F(ArrowViewTest, GivesWayToAMarkerInSightAndGoesWithItsGoal) {
 
 TEST_F(ArrowViewTest, WalksARouteInOrderAndStaysOnItsLastPoint) {
     Start(OnTheLawn());
-    Objects::DestinationPoints& route = BuildRoute({kLawn + kRight * 5.0f, kLawn + kRight * 10.0f, kLawn + kRight * 15.0f});
+    Objects::DestinationPoints& route =
+        BuildRoute({kLawn + kRight * 5.0f, kLawn + kRight * 10.0f, kLawn + kRight * 15.0f});
     const auto marker = [&](int index) { return &route.Points()[index]->DestinationArrow(); };
     const auto reach = [&](int index) { PlaceAt(route.Points()[index]->Transform().Position()); };
     View().SetPoints(&route);

@@ -56,7 +56,7 @@ TEST_F(Rewards, StillQueuedAreGrantedWhenTheGameCloses) {
     EXPECT_EQ(Town().Drivers().Items()[0]->Name(), "Cabbie Cole");
 }
 
-TEST_F(Rewards, StillQueuedAtAPauseAreGrantedOnceButForThoseThatNeedAChoice) {
+TEST_F(Rewards, StillQueuedAtAPauseAreGrantedOnceEvenIfTheGameIsThenKilled) {
     const auto rewardAndPause = [this] {
         Reward({{Kind::Gem, 100}, {Kind::Car, 2}, {Kind::Coin, 500}, {Kind::Heart, 3}});
         StepSeconds(0.5f);
@@ -75,6 +75,8 @@ TEST_F(Rewards, StillQueuedAtAPauseAreGrantedOnceButForThoseThatNeedAChoice) {
     EXPECT_EQ(Balance(Kind::Gem), 200);
     EXPECT_EQ(Balance(Kind::Coin), 1000);
     EXPECT_EQ(Counted(Kind::Heart), 6);
+    EXPECT_TRUE(Tap("Home"));
+    EXPECT_EQ(StoredRecord().Cars.size(), 2u);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void CarsController::AddCar(AddParams request) {
         .CarObject = &chosen.original->Object(),
         .Callback = [this, request, chosen](CarAction action) { Deliver(request, chosen, action); },
         .Actions = request.Actions};
-    _showRoomQueue->Add({.open = [this, settings] { _carShowRoom->Init(settings); },
+    _showRoomQueue->Add({.order = {CollectionType::Car, chosen.index},
+                         .open = [this, settings] { _carShowRoom->Init(settings); },
                          .chooseFirst = [this] { _carShowRoom->ChooseFirst(); }});
 }
 

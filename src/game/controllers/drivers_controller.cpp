@@ -31,7 +31,8 @@ void DriversController::AddDriver(AddParams request) {
         .DriverObject = &chosen.original->Object(),
         .Callback = [this, request, chosen](DriverAction action) { Deliver(request, chosen, action); },
         .Actions = request.Actions};
-    _showRoomQueue->Add({.open = [this, settings] { _driverShowRoom->Init(settings); },
+    _showRoomQueue->Add({.order = {CollectionType::Driver, chosen.index},
+                         .open = [this, settings] { _driverShowRoom->Init(settings); },
                          .chooseFirst = [this] { _driverShowRoom->ChooseFirst(); }});
 }
 

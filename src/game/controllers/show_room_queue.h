@@ -3,16 +3,31 @@
 #include <deque>
 #include <functional>
 
+#include "engine/core/lifetime.h"
 #include "engine/di/container.h"
 #include "game/forward.h"
 
 namespace Game::Controllers {
 
 /// Lets requests for cars and for drivers take turns, since either showroom fills the screen. The side panels are
-/// hidden while one is served. When the game closes, every request still gets its first choice.
-class ShowRoomQueue final : public IDisposable {
+/// hidden while one is served. When the game closes, every request still gets its first choice; when it is killed, the
+/// next start asks again, because what is waiting here has been paid for.
+class ShowRoomQueue final : public IInitializable, public IDisposable {
 public:
+    /// What a request is for: a car or a driver, and its template.
+    struct Order {
+        CollectionType Type = CollectionType::Car;
+        int Index = -1;
+
+        template <class Fields>
+        void Describe(Fields& field) {
+            field("Type", Type);
+            field("Index", Index);
+        }
+    };
+
     struct Request {
+        Order order;
         /// Opens a showroom, whose choice must lead to Finish.
         std::function<void()> open;
         /// Makes the first choice on the player's behalf, in the open showroom.
@@ -20,6 +35,7 @@ public:
     };
 
     void Inject(Container& container);
+    void Initialize() override;
     void Dispose() override;
 
     void Add(Request request);
@@ -28,8 +44,16 @@ public:
 
 private:
     void ServeNext();
+    void StoreOrders();
+    void Reorder(const Order& order);
 
     IViewsController* _viewsController = nullptr;
+    IGameController* _gameController = nullptr;
+    ICarsController* _carsController = nullptr;
+    IDriversController* _driversController = nullptr;
+    IPrefsService* _prefsService = nullptr;
+    Scheduler* _timers = nullptr;
+    Lifetime _lifetime;
     std::deque<Request> _requests;
     bool _isServing = false;
 };

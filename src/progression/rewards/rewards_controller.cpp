@@ -23,13 +23,12 @@ void RewardsController::Inject(Container& container) {
 }
 
 void RewardsController::Initialize() {
-    _appLifecycle->OnPaused().Subscribe(_lifetime, [this] { SettleAmounts(); });
+    _appLifecycle->OnPaused().Subscribe(_lifetime, [this] { Settle(); });
 }
 
 void RewardsController::Dispose() {
     _rewardingDisposable.Dispose();
-    SettleAmounts();
-    while (!_queue.empty()) Grant(Dequeue(), [] {});
+    Settle();
 }
 
 void RewardsController::Reward(const std::vector<Shop::ProductConfig>& products) {
@@ -83,11 +82,9 @@ void RewardsController::Grant(const Shop::ProductData& product, const std::funct
     }
 }
 
-void RewardsController::SettleAmounts() {
+void RewardsController::Settle() {
     for (const Shop::ProductData& product : std::exchange(_queue, {})) {
-        if (product.IsTemplate()) {
-            _queue.push_back(product);
-        } else if (IsCurrency(product.Type)) {
+        if (IsCurrency(product.Type)) {
             _balanceManager->AddBalanceByCollection(product.Value, product.Type);
         } else {
             Grant(product, [] {});

@@ -34,8 +34,8 @@ private:
     Shop::ProductData Dequeue();
     /// Calls `done` once the player has seen the product arrive.
     void Grant(const Shop::ProductData& product, const std::function<void()>& done);
-    /// Takes all but the cars and drivers out of the queue, and grants it with no animation.
-    void SettleAmounts();
+    /// Empties the queue: amounts are granted with no animation, and cars and drivers go to wait at the showrooms.
+    void Settle();
 
     RewardsView* _rewardsView = nullptr;
     Controllers::ICarsController* _carsController = nullptr;

@@ -21,8 +21,10 @@ ArrowView& BuildNavigationArrow(Scene& scene, const Theme& theme) {
     const ScreenCanvas screen = BuildScreen(scene, theme, "NavigationArrow", ScreenOrder::Arrow);
     const Pane arrow = screen.safe.Group("Arrow", At::Center({140, 140}));
     arrow.OutlinedArrow(theme.Colors().gold);
-    screen.canvas.SetEnabled(false);
-    return screen.whole.Object().Add<ArrowView>(ArrowView::Setup{screen.canvas, arrow.Rectangle()});
+    // The view switches an inner canvas, which leaves the outer one for the showrooms to hide.
+    Canvas& canvas = screen.safe.Object().Add<Canvas>();
+    canvas.SetEnabled(false);
+    return screen.whole.Object().Add<ArrowView>(ArrowView::Setup{canvas, arrow.Rectangle()});
 }
 
 InfoView& BuildToast(Scene& scene, const Theme& theme) {
