@@ -10,6 +10,7 @@
 #include "foundation/extensions/number_extensions.h"
 #include "game/controllers/i_game_controller.h"
 #include "game/controllers/i_player_state_controller.h"
+#include "hud/info_view.h"
 #include "hud/missions_view.h"
 
 namespace Game::UI {
@@ -34,10 +35,11 @@ MissionItem::MissionItem(const Setup& setup)
       _cashRewardText(setup.cashRewardText),
       _diamondRewardText(setup.diamondRewardText),
       _comeBackLater(setup.comeBackLater),
-      _playButton(setup.playButton) {}
+      _playButton(setup.playButton),
+      _busyHint(setup.busyHint) {}
 
 void MissionItem::Inject(Container& container) {
-    container.Fill(_gameController, _playerStateController, _missionsView, _racingHall);
+    container.Fill(_gameController, _playerStateController, _infoView, _missionsView, _racingHall);
 }
 
 void MissionItem::SetRace(Racing::Race* race) {
@@ -87,6 +89,7 @@ void MissionItem::SetButtonAction(std::function<void()> action) {
         // A second tap while the panel slides away must not start a second activity.
         if (!_missionsView->IsVisible()) return;
         _missionsView->Hide();
+        if (!_gameController->CanStartActivity()) _infoView->SetText(_busyHint);
         action();
     });
 }

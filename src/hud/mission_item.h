@@ -20,6 +20,8 @@ public:
         Label& diamondRewardText;
         Label& comeBackLater;
         Button& playButton;
+        /// The toast for a player who presses Play in the middle of another activity.
+        std::string busyHint;
     };
 
     explicit MissionItem(const Setup& setup);
@@ -41,10 +43,12 @@ private:
     Label& _diamondRewardText;
     Label& _comeBackLater;
     Button& _playButton;
+    std::string _busyHint;
     Subscription _playListener;
 
     Controllers::IGameController* _gameController = nullptr;
     Controllers::IPlayerStateController* _playerStateController = nullptr;
+    InfoView* _infoView = nullptr;
     MissionsView* _missionsView = nullptr;
     Racing::RacingHall* _racingHall = nullptr;
 };

@@ -39,6 +39,10 @@ TEST_F(FareTest, AFareFromThePanelCarriesItsPassengerAndMovesTheListOn) {
     EXPECT_EQ(Goal(), &BayOf("Library Stop").DestinationArrow());
     EXPECT_TRUE(HasSkill(SkillId::PlayingMissions));
 
+    EXPECT_FALSE(Shows("One thing at a time"));
+    ASSERT_TRUE(Tap("MissionsButton") && Tap("Play"));
+    EXPECT_TRUE(StepUntil([this] { return Shows("One thing at a time"); }, 1));
+
     ASSERT_TRUE(ParkIn(BayOf("Library Stop")));
     EXPECT_LT(Distance(*player.Car(), BayOf("Library Stop")), 0.01f);
     EXPECT_FALSE(player.Car()->IsDriving());

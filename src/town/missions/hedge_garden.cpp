@@ -19,10 +19,30 @@ constexpr float kTileHeight = 0.06f;
 /// Well inside the zone of the end cell's pick-up, which is therefore taken first.
 constexpr Vec2 kFinishZone{0.8f, 0.8f};
 
+/// Clears something away for as long as its own object is active.
+class Replaces final : public Component {
+public:
+    explicit Replaces(GameObject& other) : _other(&other) {}
+
+private:
+    void OnEnable() override { _other->SetActive(false); }
+    void OnDisable() override {
+        if (_other) _other->SetActive(true);
+    }
+
+    Handle<GameObject> _other;
+};
+
 }  // namespace
 
 HedgeGarden::HedgeGarden(const Workshop& workshop, const DataNode& garden)
-    : _workshop(workshop), _garden(garden), _centre(workshop.ReadPlace(garden)) {
+    : _workshop(workshop),
+      _garden(garden),
+      _centre(workshop.ReadPlace(garden)),
+      _ornament(workshop.scene.Create("GardenOrnament")) {
+    _ornament.Transform().SetPosition(_centre);
+    Show(_ornament, workshop.models, workshop.ReadModel(garden["betweenGames"]));
+
     _settings.WallWidth = garden["hedgeWidth"].AsFloat();
     if (_settings.WallWidth <= 0) garden["hedgeWidth"].Fail("must be positive");
     _settings.TunnelWidth = _settings.WallWidth * static_cast<float>(garden["pathInHedgeWidths"].AsPositiveInt());
@@ -55,6 +75,7 @@ bool HedgeGarden::Fits(glm::ivec2 cells) const {
 }
 
 Maze::GenerateMaze& HedgeGarden::BuildMaze(GameObject& mission, glm::ivec2 cells) const {
+    mission.Add<Replaces>(_ornament);
     mission.AddChild("Floor", _centre)
         .Add<MeshRenderer>(MeshRenderer::Setup{.mesh = FloorMesh(cells), .castsShadows = false});
     // Along an axis with an even number of cells, a maze lies half a pitch short of its position.

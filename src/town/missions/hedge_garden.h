@@ -28,6 +28,8 @@ private:
     Workshop _workshop;
     DataNode _garden;
     Vec3 _centre;
+    /// What passers-by see while no maze is being played.
+    GameObject& _ornament;
     Maze::MazeSettings _settings;
 };
 

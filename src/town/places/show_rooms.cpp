@@ -10,6 +10,7 @@
 #include "town/models/model_objects.h"
 #include "town/places/confetti.h"
 #include "town/ui/screen.h"
+#include "town/ui/wide_screen_spot.h"
 
 namespace Town {
 namespace {
@@ -24,6 +25,7 @@ constexpr Vec3 kBackstage{1000, 0, 0};
 constexpr Vec3 kConfettiCannon{0, 0.5f, 3};
 /// As wide as an upright screen, so that on a wide one the words move aside and leave the middle to the display.
 constexpr Vec2 kColumn{Canvas::kShorterSide, 200};
+constexpr Vec2 kNarrowColumn{720, kColumn.y};
 constexpr Vec2 kChoiceSize{620, 140};
 constexpr float kChoicesFromBottom = 70;
 
@@ -85,8 +87,9 @@ private:
     Pane BuildChoiceRow() const {
         // Catches every touch, so that a drag turns the camera and leaves the joystick alone.
         _screen.whole.Object().Add<Image>(Image::Setup{.color = kClear, .raycastTarget = true});
-        const Pane choices =
-            _screen.safe.Group("Footer", At::BottomRight(kColumn)).Stack("Choices", At::Bottom(kChoiceSize));
+        const Pane footer = _screen.safe.Group("Footer", At::BottomRight(kColumn));
+        footer.Object().Add<WideScreenSpot>(At::BottomRight(kColumn), At::BottomRight(kNarrowColumn));
+        const Pane choices = footer.Stack("Choices", At::Bottom(kChoiceSize));
         // Standing on its bottom edge, the stack grows upwards.
         choices.Rectangle().SetPivot({0.5f, 0});
         choices.Rectangle().SetAnchoredPosition({0, kChoicesFromBottom});

@@ -76,7 +76,9 @@ public:
         Place("race_grid", start, heading);
         Place("race_gantry_start", start, heading);
         Place("race_gantry_finish", finish, heading);
-        // A gantry's sign is edge-on to the camera when the race runs east or west. Paint can always face south.
+        // Words face the camera, whichever way the race runs.
+        Place("race_sign_start", start, kForward);
+        Place("race_sign_finish", finish, kForward);
         Place("race_finish_word", finish - heading * kWordBeforeFinish, kForward);
 
         const Vec3 closure = start - heading * kCrossBarrierBehindStart;

@@ -112,7 +112,7 @@ CollectionTabButton& AddTab(const Pane& shelf, int index) {
 CollectionView& BuildCollectionScreen(Scene& scene, const ProductCatalogue& products, const Assets& assets) {
     const Theme& theme = products.theme;
     const Panel panel = BuildPanel(scene, theme, "CollectionView",
-                                   {.title = "Collections", .icon = "collection", .color = theme.Colors().orange});
+                                   {.title = "Collections", .icon = "collection", .color = theme.Colors().purple});
     const DataNode file = assets.Load("progression/collections.json");
     CollectionView::Setup setup{
         .animator = panel.animator,

@@ -100,7 +100,7 @@ RunningMilestonesView& BuildRunningScreen(Scene& scene, const ProductCatalogue& 
 }
 
 DrivingMilestonesView& BuildDrivingScreen(Scene& scene, const ProductCatalogue& products, const Assets& assets) {
-    const PanelLook look{.title = "Driving", .icon = "driving", .color = products.theme.Colors().blue};
+    const PanelLook look{.title = "Driving", .icon = "driving", .color = products.theme.Colors().orange};
     return BuildTrackScreen<DrivingMilestonesView>(BuildPanel(scene, products.theme, "DrivingMilestonesView", look),
                                                    "You have driven",
                                                    ReadTrack(assets.Load(kFile)["driving"], products));

@@ -41,7 +41,8 @@ MissionItem* AddRow(const Pane& rows, const DataNode& texts, const std::string& 
                            .cashRewardText = AddRewardHolder(line, CollectionType::Cash),
                            .diamondRewardText = AddRewardHolder(line, CollectionType::Gem),
                            .comeBackLater = comeBackLater,
-                           .playButton = row.Button("Play", playSpot, {.text = texts["play"].AsText()}).button});
+                           .playButton = row.Button("Play", playSpot, {.text = texts["play"].AsText()}).button,
+                           .busyHint = texts["busy"].AsText()});
 }
 
 }  // namespace

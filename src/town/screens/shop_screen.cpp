@@ -149,7 +149,7 @@ ShopView& BuildShopScreen(Scene& scene, const ProductCatalogue& products, const 
     const Theme& theme = products.theme;
     const Panel panel =
         BuildPanel(scene, theme, "ShopView",
-                   {.title = "Shop", .icon = "shop", .color = theme.Colors().green, .order = ScreenOrder::Shop});
+                   {.title = "Shop", .icon = "shop", .color = theme.Colors().pink, .order = ScreenOrder::Shop});
     const ScrollingList list = panel.content.List("List");
     const DataNode file = assets.Load("progression/shop.json");
 

@@ -59,7 +59,7 @@ void BuildSkillRow(GameObject& row, const Theme& theme) {
 
 SkillsView& BuildSkillsScreen(Scene& scene, const Theme& theme, const Assets& assets) {
     const Panel panel =
-        BuildPanel(scene, theme, "SkillsView", {.title = "Skills", .icon = "skills", .color = theme.Colors().purple});
+        BuildPanel(scene, theme, "SkillsView", {.title = "Skills", .icon = "skills", .color = theme.Colors().green});
     const ScrollingList list = panel.content.List("List");
     list.view.SetEnabled(false);
     return panel.AddView<SkillsView>(SkillsView::Setup{

@@ -81,7 +81,7 @@ Template CarComponentsTemplate(const Workshop& workshop) {
         auto& enter = BuildObjectButton(root, theme, {"EnterCar", getIn, "key", {}, kOverHead, kDoorButtonShift});
         enter.Button().Object().Add<Game::UI::EnterCarButton>();
         auto& exit = BuildObjectButton(root, theme,
-                                       {"ExitCar", getOut, "walk", theme.Colors().blue, kOverHead, kDoorButtonShift});
+                                       {"ExitCar", getOut, "door", theme.Colors().blue, kOverHead, kDoorButtonShift});
         exit.Button().Object().Add<Game::UI::ExitCarButton>();
         auto& sell =
             BuildObjectButton(root, theme, {"SellCar", "", "sell", theme.Colors().orange, kOverHead, kSellButtonShift});

@@ -48,7 +48,8 @@ Recipe DriverRecipe(const Workshop& workshop, const DataNode& driver, const Data
                 root, theme,
                 {"Assign", texts["assign"].AsText(), "garage", theme.Colors().purple, kZero, kAssignShift}),
             .takeButton = BuildObjectButton(
-                root, theme, {"TakeDriver", texts["take"].AsText(), "walk", theme.Colors().teal, kZero, kFollowShift}),
+                root, theme,
+                {"TakeDriver", texts["take"].AsText(), "follow", theme.Colors().teal, kZero, kFollowShift}),
             .icon = icon,
             .animator = BuildFigure(root, workshop.models, model)});
     };

@@ -12,8 +12,9 @@ namespace Town {
 enum class ScreenOrder {
     Joystick = -1,
     Hud,
-    Arrow,
     Toast,
+    /// A briefing must not hide the way that it tells the player to go.
+    Arrow,
     Panel,
     /// The balances lead into the shop from above any other panel.
     Shop,
