@@ -4,8 +4,6 @@
 
 #include "engine/platform/analytics.h"
 #include "game/controllers/i_cars_controller.h"
-#include "hud/arrow_view.h"
-#include "progression/skills/i_skills_controller.h"
 
 using namespace Engine;
 
@@ -18,10 +16,6 @@ std::string Describe(const Analytics::Event& event) {
 
 }  // namespace
 
-SavedGame ActivityFixture::DrivingAt(Vec3 position, float heading) {
-    return SavedGame::AfterIntro().WithCar(0, "Pip Hatch", position, heading).SittingInCar();
-}
-
 void ActivityFixture::Begin(const SavedGame& save) {
     WriteSave(save);
     ComeBack();
@@ -32,15 +26,7 @@ void ActivityFixture::ComeBack() {
     Scene().Find("Streets")->SetActive(false);
     reports.clear();
     Get<Analytics>().OnReported().Subscribe(
-        _listening, [this](const Analytics::Event& event) { reports.push_back(Describe(event)); });
-}
-
-const Game::Objects::DestinationArrow* ActivityFixture::Goal() const {
-    return Get<Game::UI::ArrowView>().Destination();
-}
-
-bool ActivityFixture::HasSkill(SkillId skill) const {
-    return Get<Game::Skills::ISkillsController>().IsUnlocked(skill);
+        lifetime, [this](const Analytics::Event& event) { reports.push_back(Describe(event)); });
 }
 
 float ActivityFixture::Distance(const Component& a, const Component& b) {

@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "activities/missions/bonus_mission.h"
-#include "engine/platform/analytics.h"
 #include "engine/render/camera_brain.h"
-#include "game/controllers/i_game_controller.h"
-#include "game/controllers/i_player_state_controller.h"
 #include "maze/generate_maze.h"
 #include "progression/collection/collection_object.h"
 #include "progression/skills/i_skills_controller.h"
-#include "support/autoplayer.h"
-#include "support/game_fixture.h"
+#include "activities/activity_fixture.h"
 
 namespace {
 
@@ -21,7 +17,6 @@ using Missions::BonusMission;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-using Kind = Analytics::Event::Kind;
 
 // Positions in bonus_missions.json.
 constexpr int kFirstField = 0;
@@ -31,38 +26,24 @@ constexpr int kLargestMaze = 7;
 
 const Vec3 kOnTheRoad(0, 0, 30);
 
-class BonusMissions : public GameFixture {
+class BonusMissions : public ActivityFixture {
 protected:
     void StartAt(int index, SavedGame save = SavedGame::AfterIntro().StandingAt(kOnTheRoad)) {
         save.record.BonusMissionIndex = index;
-        Start(save);
-        mission = Controller().NextBonusMission();
-        cashBefore = Balance();
-        Get<Analytics>().OnReported().Subscribe(lifetime, [this](const auto& event) { reports.push_back(event); });
+        Begin(save);
+        mission = Progress().NextBonusMission();
     }
 
-    static SavedGame Driving() { return SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kOnTheRoad).SittingInCar(); }
-
-    /// The bonus row is the panel's lowest.
     void PlayFromThePanel() {
-        ASSERT_TRUE(Tap("MissionsButton"));
-        StepSeconds(1);
-        std::optional<Vec2> lowest;
-        for (const ReachableButton& button : Get<CanvasSystem>().ReachableButtons()) {
-            if (button.name == "Play" && (!lowest || button.position.y < lowest->y)) lowest = button.position;
-        }
-        ASSERT_TRUE(lowest);
-        TapAt(*lowest);
+        ASSERT_TRUE(Tap("MissionsButton") && Tap(pastimes.PlayButtonOf("bonus")));
         StepSeconds(1);
     }
 
     /// Stops early when the run ends.
     bool WalkTo(Vec3 goal) {
-        return Autoplayer(*this).WalkTo(goal, [this] { return !mission->IsUnderWay(); });
+        return player.WalkTo(goal, [this] { return !mission->IsUnderWay(); });
     }
 
-    Controllers::IGameController& Controller() const { return Get<Controllers::IGameController>(); }
-    bool IsInCar() const { return Get<Controllers::IPlayerStateController>().IsInCar(); }
     Maze::GenerateMaze& Hedges() const { return *mission->Object().GetInChildren<Maze::GenerateMaze>(); }
     std::vector<CollectionObject*> Pickups() const { return mission->Object().GetAllInChildren<CollectionObject>(); }
 
@@ -74,15 +55,11 @@ protected:
     }
 
     void ExpectOneRunReported(bool completed) const {
-        const float score = completed ? static_cast<float>(mission->RewardAmount()) : 0;
-        EXPECT_THAT(reports, ElementsAre(Analytics::Event{Kind::LevelStarted, mission->Name()},
-                                         Analytics::Event{Kind::LevelFinished, mission->Name(), score, completed}));
+        const std::string result = completed ? " completed " + std::to_string(mission->RewardAmount()) : " failed 0";
+        EXPECT_THAT(reports, ElementsAre(mission->Name() + " started", mission->Name() + result));
     }
 
     BonusMission* mission = nullptr;
-    std::int64_t cashBefore = 0;
-    std::vector<Analytics::Event> reports;
-    Lifetime lifetime;
 };
 
 TEST_F(BonusMissions, TheLastCoinCompletesTheFieldAndIsPaidToo) {
@@ -97,10 +74,10 @@ TEST_F(BonusMissions, TheLastCoinCompletesTheFieldAndIsPaidToo) {
     StepSeconds(2);
 
     EXPECT_TRUE(std::ranges::all_of(Pickups(), &CollectionObject::IsCollected));
-    EXPECT_EQ(Balance(), cashBefore + mission->RewardAmount());
+    EXPECT_EQ(Balance(), kStartCash + mission->RewardAmount());
     EXPECT_EQ(Balance(CollectionType::Coin), Taken(CollectionType::Coin));
     EXPECT_EQ(StoredRecord().BonusMissionIndex, kFirstField + 1);
-    EXPECT_FALSE(FindButton("ExitButton"));
+    EXPECT_FALSE(Offers("ExitButton"));
     EXPECT_TRUE(Shows("2,000"));
     ExpectOneRunReported(true);
 }
@@ -113,10 +90,10 @@ TEST_F(BonusMissions, LeavingTheFieldPaysOnceAndTheNextRunHasAFreshOne) {
     mission->Completed();
     mission->Cancel();
     StepSeconds(2);
-    EXPECT_EQ(Balance(), cashBefore + mission->RewardAmount());
+    EXPECT_EQ(Balance(), kStartCash + mission->RewardAmount());
     ExpectOneRunReported(true);
 
-    Controller().PlayBonusMission(*mission);
+    Progress().PlayBonusMission(*mission);
     StepSeconds(1);
     EXPECT_THAT(Pickups(), SizeIs(35));
     EXPECT_TRUE(std::ranges::none_of(Pickups(), &CollectionObject::IsCollected));
@@ -125,7 +102,7 @@ TEST_F(BonusMissions, LeavingTheFieldPaysOnceAndTheNextRunHasAFreshOne) {
 TEST_F(BonusMissions, ACarFieldTakesThePlayerThereInTheirCar) {
     StartAt(kFirstCarField, SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kOnTheRoad, 90));
     PlayFromThePanel();
-    ASSERT_TRUE(IsInCar());
+    ASSERT_TRUE(player.IsInCar());
     EXPECT_EQ(Taken(CollectionType::Coin), 0);
     PushStick({0, 1});
     StepSeconds(1.5f);
@@ -141,12 +118,12 @@ TEST_F(BonusMissions, ACarFieldDoesNotStartWithoutACar) {
     StartAt(kFirstCarField);
     ASSERT_TRUE(Tap("MissionsButton"));
     EXPECT_FALSE(Tap("Play"));
-    Controller().PlayBonusMission(*mission);
+    Progress().PlayBonusMission(*mission);
     mission->Play();
     EXPECT_THAT(reports, IsEmpty());
     EXPECT_THAT(Pickups(), IsEmpty());
     EXPECT_EQ(Position(), kOnTheRoad);
-    EXPECT_TRUE(Controller().CanStartActivity());
+    EXPECT_TRUE(Progress().CanStartActivity());
 }
 
 TEST_F(BonusMissions, SolvingAMazePaysOnceAndPutsThePlayerBack) {
@@ -163,10 +140,10 @@ TEST_F(BonusMissions, SolvingAMazePaysOnceAndPutsThePlayerBack) {
         ASSERT_TRUE(Tap("Continue"));
 
         EXPECT_LT(glm::distance(Position(), kOnTheRoad), 0.5f);
-        EXPECT_EQ(Balance(), cashBefore + mission->RewardAmount());
+        EXPECT_EQ(Balance(), kStartCash + mission->RewardAmount());
         EXPECT_EQ(Balance(CollectionType::Coin), coins);
         EXPECT_EQ(Balance(CollectionType::Gem), gems);
-        EXPECT_TRUE(Get<Skills::ISkillsController>().IsUnlocked(Skills::SkillId::MazeSolving));
+        EXPECT_TRUE(HasSkill(SkillId::MazeSolving));
         EXPECT_EQ(StoredRecord().BonusMissionIndex, index + 1);
         ExpectOneRunReported(true);
         reports.clear();
@@ -189,11 +166,11 @@ TEST_F(BonusMissions, HedgesKeepThePlayerInAndASaveDoesNot) {
 }
 
 TEST_F(BonusMissions, LeavingAMazePaysNothingAndLeavesNothingBehind) {
-    StartAt(kFirstMaze, Driving());
+    StartAt(kFirstMaze, SavedGame::DrivingAt(kOnTheRoad));
     const std::size_t idleObjects = mission->Object().Children().size();
     for (int run = 0; run < 3; ++run) {
         PlayFromThePanel();
-        ASSERT_FALSE(IsInCar());
+        ASSERT_FALSE(player.IsInCar());
         EXPECT_EQ(Position(), Hedges().GetCenterPositionOfStartCell());
         EXPECT_EQ(Get<CameraBrain>().DefaultBlend(), CameraBlend::Cut);
         ASSERT_TRUE(Tap("ExitButton"));
@@ -207,9 +184,9 @@ TEST_F(BonusMissions, LeavingAMazePaysNothingAndLeavesNothingBehind) {
         ExpectOneRunReported(false);
         reports.clear();
     }
-    EXPECT_EQ(Balance(), cashBefore);
-    EXPECT_EQ(Controller().NextBonusMission(), mission);
-    EXPECT_FALSE(Controller().BlockPlayerPositionSave());
+    EXPECT_EQ(Balance(), kStartCash);
+    EXPECT_EQ(Progress().NextBonusMission(), mission);
+    EXPECT_FALSE(Progress().BlockPlayerPositionSave());
 }
 
 }  // namespace

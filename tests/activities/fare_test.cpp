@@ -18,7 +18,7 @@ constexpr std::int64_t kBookClubPay = 4000;
 class FareTest : public ActivityFixture {
 protected:
     void TakeBookClubFare() {
-        Begin(DrivingAt(kNearLibrary, 90));
+        Begin(SavedGame::DrivingAt(kNearLibrary, 90));
         ASSERT_TRUE(pastimes.Start("taxi"));
     }
 
@@ -49,7 +49,7 @@ TEST_F(FareTest, AFareFromThePanelCarriesItsPassengerAndMovesTheListOn) {
     EXPECT_FALSE(HasSkill(SkillId::Riding));
     StepSeconds(2);
     EXPECT_EQ(passenger.Transform().LocalScale(), kZero);
-    EXPECT_FALSE(FindButton("ExitCar"));
+    EXPECT_FALSE(Offers("ExitCar"));
     EXPECT_TRUE(HasSkill(SkillId::Riding));
     EXPECT_TRUE(Get<Game::UI::ArrowView>().Points());
 
@@ -71,7 +71,7 @@ TEST_F(FareTest, AFareFromThePanelCarriesItsPassengerAndMovesTheListOn) {
 }
 
 TEST_F(FareTest, TheRankOffersItsFareAgainAndAgainWithoutMovingTheList) {
-    Begin(DrivingAt(kNearRank, 90));
+    Begin(SavedGame::DrivingAt(kNearRank, 90));
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(ParkIn(BayOf("Taxi Rank Stop")));
         ASSERT_TRUE(PickUpAt("Farm Stop"));
@@ -84,7 +84,7 @@ TEST_F(FareTest, TheRankOffersItsFareAgainAndAgainWithoutMovingTheList) {
 }
 
 TEST_F(FareTest, NothingStartsOnTopOfAFare) {
-    Begin(DrivingAt(kNearRank, 90));
+    Begin(SavedGame::DrivingAt(kNearRank, 90));
     ASSERT_TRUE(ParkIn(BayOf("Taxi Rank Stop")));
     for (const char* row : {"race", "taxi", "bonus"}) ASSERT_TRUE(pastimes.Start(row));
     ASSERT_TRUE(player.DriveTo(kNearRank));
@@ -117,7 +117,7 @@ TEST_F(FareTest, ACarFromTheShowroomTakesTheFareOverAndTheOldOneInTheBayIsNoArri
     Game::Objects::Car& hatch = *player.Car();
     ASSERT_TRUE(ParkIn(BayOf("Bakery Stop")) && ReceiveCar("Drive"));
     StepSeconds(1);
-    EXPECT_FALSE(FindButton("ExitCar"));
+    EXPECT_FALSE(Offers("ExitCar"));
 
     ASSERT_TRUE(PickUpAt("Library Stop"));
     StepSeconds(3);

@@ -11,10 +11,8 @@ namespace {
 
 using namespace Engine;
 using Game::Drivers::Driver;
-using Game::Drivers::DriverGarage;
-using Game::Objects::Car;
 
-constexpr Vec3 kBeforeGarageA{-80.5f, 0, -48};
+using Spots::kBeforeGarageA;
 constexpr Vec3 kByTheHouse{-91, 0, -46};
 constexpr std::int64_t kColesLap = 800;
 constexpr float kLongestLapSeconds = 60;
@@ -22,7 +20,7 @@ constexpr float kLongestLapSeconds = 60;
 class DriverGarageTest : public ActivityFixture {
 protected:
     /// A hatchback and Cabbie Cole in the first garage, and the player in front of it.
-    static SavedGame Staffed(bool isDriving = false) {
+    static SavedGame WithCole(bool isDriving = false) {
         return SavedGame::AfterIntro()
             .WithCar(0, "Pip Hatch", kZero)
             .WithDriver(1, "Cabbie Cole", kZero)
@@ -30,12 +28,9 @@ protected:
             .StandingAt(kBeforeGarageA);
     }
 
-    DriverGarage& Garage(std::string_view name = "Garage A") const { return Find<DriverGarage>(name); }
-    Driver& Hired(std::size_t index) const { return *Progress().Drivers().Items().at(index); }
-    Car& Owned(std::size_t index) const { return *Progress().Cars().Items().at(index); }
-    Driver* Follower() const { return Get<Game::Objects::Player>().PickedDriver().Value(); }
+    Driver* Follower() const { return Player().PickedDriver().Value(); }
 
-    Game::UI::ActionContainer& Pad(std::string_view name) const {
+    Game::UI::ActionContainer& GaragePad(std::string_view name) const {
         return *Garage().Object().FindChild(name)->Get<Game::UI::ActionContainer>();
     }
     std::size_t Displayed(std::string_view stand) const {
@@ -54,18 +49,18 @@ protected:
 };
 
 TEST_F(DriverGarageTest, ABoughtAndFilledGarageEarnsLapAfterLapUntilItIsCalledBack) {
-    Begin(DrivingAt(kBeforeGarageA).WithDriver(1, "Cabbie Cole", kByTheHouse));
-    ASSERT_TRUE(player.GetOut() && player.UsePad(Pad("BuyPad")));
+    Begin(SavedGame::DrivingAt(kBeforeGarageA).WithDriver(1, "Cabbie Cole", kByTheHouse));
+    ASSERT_TRUE(player.GetOut() && player.UsePad(GaragePad("BuyPad")));
     const std::int64_t cash = kStartCash - Garage().Price();
     EXPECT_EQ(Balance(), cash);
 
-    ASSERT_TRUE(Fetch(Hired(0)) && player.GetIn() && ParkInside());
-    EXPECT_FALSE(Pad("InfoPad").Object().IsActive());
+    ASSERT_TRUE(Fetch(HiredDriver(0)) && player.GetIn() && ParkInside());
+    EXPECT_FALSE(GaragePad("InfoPad").Object().IsActive());
     ASSERT_TRUE(Tap("Assign"));
     EXPECT_FALSE(Follower());
-    ASSERT_TRUE(player.UsePad(Pad("InfoPad")));
+    ASSERT_TRUE(player.UsePad(GaragePad("InfoPad")));
     EXPECT_TRUE(Shows("Cancel") && Shows("800/Lap"));
-    EXPECT_FALSE(Hired(0).Object().IsActive());
+    EXPECT_FALSE(HiredDriver(0).Object().IsActive());
     EXPECT_FALSE(player.Car());
 
     for (int lap = 1; lap <= 3; ++lap) {
@@ -74,18 +69,18 @@ TEST_F(DriverGarageTest, ABoughtAndFilledGarageEarnsLapAfterLapUntilItIsCalledBa
     }
     EXPECT_TRUE(Shows("2,400"));
 
-    ASSERT_TRUE(player.UsePad(Pad("InfoPad")));
-    EXPECT_TRUE(Shows("Drive") && Hired(0).Object().IsActive());
+    ASSERT_TRUE(player.UsePad(GaragePad("InfoPad")));
+    EXPECT_TRUE(Shows("Drive") && HiredDriver(0).Object().IsActive());
     EXPECT_FALSE(EarnALap());
-    EXPECT_LT(Distance(Owned(0), Garage()), 0.01f);
+    EXPECT_LT(Distance(OwnedCar(0), Garage()), 0.01f);
 
-    ASSERT_TRUE(player.UsePad(Pad("InfoPad")) && EarnALap());
+    ASSERT_TRUE(player.UsePad(GaragePad("InfoPad")) && EarnALap());
     EXPECT_EQ(Garage().TotalEarned(), 4 * kColesLap);
 }
 
 TEST_F(DriverGarageTest, GaragesResumeAfterARestartAndEachCountsOnlyItsOwnLaps) {
     Begin(
-        Staffed(true).WithCar(1, "Metro Cab", kZero).WithDriver(0, "Rookie Rae", kZero).WithStaffedGarage("Garage B"));
+        WithCole(true).WithCar(1, "Metro Cab", kZero).WithDriver(0, "Rookie Rae", kZero).WithStaffedGarage("Garage B"));
     ASSERT_TRUE(EarnALap());
     StepSeconds(5);
     Close();
@@ -99,44 +94,44 @@ TEST_F(DriverGarageTest, GaragesResumeAfterARestartAndEachCountsOnlyItsOwnLaps) 
 }
 
 TEST_F(DriverGarageTest, TakingTheDriverOrTheCarAwayClearsTheTotalAndThePad) {
-    SavedGame save = Staffed(true);
+    SavedGame save = WithCole(true);
     save.record.DriverGarages[0].Earning = 1234567;
     Begin(save);
-    ASSERT_TRUE(player.UsePad(Pad("InfoPad")));
-    EXPECT_EQ(Pad("InfoPad").PriceText().Text(), "<sprite name=cash>1,234,567");
+    ASSERT_TRUE(player.UsePad(GaragePad("InfoPad")));
+    EXPECT_EQ(GaragePad("InfoPad").PriceText().Text(), "<sprite name=cash>1,234,567");
 
-    ASSERT_TRUE(Fetch(Hired(0)));
-    EXPECT_EQ(Follower(), &Hired(0));
-    EXPECT_FALSE(Garage().Driver() || Hired(0).AssignedGarage() || Pad("InfoPad").Object().IsActive());
+    ASSERT_TRUE(Fetch(HiredDriver(0)));
+    EXPECT_EQ(Follower(), &HiredDriver(0));
+    EXPECT_FALSE(Garage().Driver() || HiredDriver(0).AssignedGarage() || GaragePad("InfoPad").Object().IsActive());
     EXPECT_EQ(Garage().TotalEarned(), 0);
     EXPECT_EQ(Displayed("DisplayDriver"), 0);
 
     ASSERT_TRUE(player.WalkTo(kBeforeGarageA) && player.WalkTo(Garage().PlayerExitPoint().Position()) && Tap("Assign"));
-    EXPECT_TRUE(Pad("InfoPad").Object().IsActive());
+    EXPECT_TRUE(GaragePad("InfoPad").Object().IsActive());
 
     ASSERT_TRUE(player.GetIn() && player.DriveTo(Garage().Transform().Position() + kForward * 12.0f));
-    EXPECT_FALSE(Garage().Car() || Pad("InfoPad").Object().IsActive());
+    EXPECT_FALSE(Garage().Car() || GaragePad("InfoPad").Object().IsActive());
     EXPECT_EQ(Displayed("DisplayCar"), 0);
 }
 
 TEST_F(DriverGarageTest, AFilledSlotRefusesAnotherAndShowsOneCopyOfEach) {
-    Begin(Staffed().WithDriver(0, "Rookie Rae", kByTheHouse).WithCar(1, "Metro Cab", kBeforeGarageA + kForward * 4.0f));
-    ASSERT_TRUE(Fetch(Hired(1)) && player.GetIn(&Owned(0)) && player.GetOut());
+    Begin(WithCole().WithDriver(0, "Rookie Rae", kByTheHouse).WithCar(1, "Metro Cab", kBeforeGarageA + kForward * 4.0f));
+    ASSERT_TRUE(Fetch(HiredDriver(1)) && player.GetIn(&OwnedCar(0)) && player.GetOut());
     ASSERT_TRUE(Tap("Assign"));
-    EXPECT_EQ(Follower(), &Hired(1));
+    EXPECT_EQ(Follower(), &HiredDriver(1));
 
-    ASSERT_TRUE(player.UsePad(Pad("InfoPad")) && player.GetIn(&Owned(1)) && ParkInside());
+    ASSERT_TRUE(player.UsePad(GaragePad("InfoPad")) && player.GetIn(&OwnedCar(1)) && ParkInside());
     ASSERT_TRUE(EarnALap());
-    EXPECT_EQ(Garage().Car(), &Owned(0));
-    EXPECT_EQ(Garage().Driver(), &Hired(0));
+    EXPECT_EQ(Garage().Car(), &OwnedCar(0));
+    EXPECT_EQ(Garage().Driver(), &HiredDriver(0));
     EXPECT_EQ(Displayed("DisplayCar"), 1);
     EXPECT_EQ(Displayed("DisplayDriver"), 1);
 
     // Out through the gap between the car and the wall.
     PushStick({0, -1});
     StepSeconds(1);
-    ASSERT_TRUE(player.UsePad(Pad("InfoPad")));
-    EXPECT_GT(Distance(Owned(0), Owned(1)), 2);
+    ASSERT_TRUE(player.UsePad(GaragePad("InfoPad")));
+    EXPECT_GT(Distance(OwnedCar(0), OwnedCar(1)), 2);
 }
 
 TEST_F(DriverGarageTest, OneDriverFollowsAtATimeAndWaitsOnlyAtHome) {
@@ -144,17 +139,17 @@ TEST_F(DriverGarageTest, OneDriverFollowsAtATimeAndWaitsOnlyAtHome) {
               .WithDriver(0, "Rookie Rae", kByTheHouse)
               .WithDriver(1, "Cabbie Cole", kByTheHouse - kRight * 6.0f)
               .StandingAt(kBeforeGarageA));
-    ASSERT_TRUE(Fetch(Hired(0)));
-    EXPECT_FALSE(Fetch(Hired(1)));
+    ASSERT_TRUE(Fetch(HiredDriver(0)));
+    EXPECT_FALSE(Fetch(HiredDriver(1)));
 
     ASSERT_TRUE(player.WalkTo(kBeforeGarageA - kForward * 14.0f));
-    EXPECT_NEAR(player.DistanceTo(Hired(0).Transform().Position()), 1.5f, 0.01f);
-    EXPECT_FALSE(FindButton("WaitHere"));
+    EXPECT_NEAR(player.DistanceTo(HiredDriver(0).Transform().Position()), 1.5f, 0.01f);
+    EXPECT_FALSE(Offers("WaitHere"));
 
     ASSERT_TRUE(player.WalkTo(kBeforeGarageA) && Tap("WaitHere"));
-    ASSERT_TRUE(Fetch(Hired(1)));
-    EXPECT_EQ(Follower(), &Hired(1));
-    EXPECT_LT(glm::distance(Hired(0).Transform().Position(), kBeforeGarageA), 2);
+    ASSERT_TRUE(Fetch(HiredDriver(1)));
+    EXPECT_EQ(Follower(), &HiredDriver(1));
+    EXPECT_LT(glm::distance(HiredDriver(0).Transform().Position(), kBeforeGarageA), 2);
 }
 
 }  // namespace

@@ -7,28 +7,25 @@
 namespace {
 
 using namespace Engine;
-using Game::Drivers::DriverGarage;
 
 constexpr int kHiringMission = 5;
-constexpr Vec3 kHomeYard{-80.5f, 0, -48};
+using Spots::kBeforeGarageA;
 constexpr Vec3 kNearSchool{-140, 0, 2};
 constexpr Vec3 kSchoolBay{-160, 0, 12};
 
 /// The introduction's missions, for a player who does not do as they are told.
 class GuidedMissionTest : public ActivityFixture {
 protected:
-    static SavedGame AtMission(int index, SavedGame save) {
-        save.record.MissionIndex = index;
+    static SavedGame AboutToHire(SavedGame save) {
         save.coins = 150;
-        return save;
+        return save.AtMission(kHiringMission);
     }
 
     bool Reaches(int mission) {
         return StepUntil([&] { return StoredRecord().MissionIndex == mission; }, 10);
     }
 
-    DriverGarage& Garage() const { return Find<DriverGarage>("Garage A"); }
-    bool DriveHomeAndGetOut() { return player.GetIn() && player.DriveTo(kHomeYard) && player.GetOut(); }
+    bool DriveHomeAndGetOut() { return player.GetIn() && player.DriveTo(kBeforeGarageA) && player.GetOut(); }
     bool ParkInGarage() { return player.GetIn() && player.DriveTo(Garage().Transform().Position()) && player.GetOut(); }
     bool AssignAndSendOut() { return Tap("Assign") && errands.UseGaragePad(Garage()) && Reaches(kHiringMission + 1); }
 };
@@ -37,10 +34,10 @@ TEST_F(GuidedMissionTest, ACarGotDuringTheOpeningAndAHouseBuiltUnaskedBothCount)
     Load();
     ASSERT_TRUE(ReceiveCar("Home"));
     StepSeconds(2);
-    Game::Objects::Car& car = *Progress().Cars().Items().front();
+    Game::Objects::Car& car = OwnedCar();
     EXPECT_EQ(Goal(), &car.CarComponents().DestinationArrow());
 
-    ASSERT_TRUE(player.WalkTo({0, 0, 0}) && player.WalkTo({0, 0, -64}) && player.WalkTo(kHomeYard));
+    ASSERT_TRUE(player.WalkTo({0, 0, 0}) && player.WalkTo({0, 0, -64}) && player.WalkTo(kBeforeGarageA));
     ASSERT_TRUE(errands.BuildHouse());
     ASSERT_EQ(Progress().HouseLevel().Value(), 0);
     ASSERT_TRUE(player.GetIn() && player.GetOut());
@@ -50,11 +47,11 @@ TEST_F(GuidedMissionTest, ACarGotDuringTheOpeningAndAHouseBuiltUnaskedBothCount)
 }
 
 TEST_F(GuidedMissionTest, HiringCopesWithAGarageBoughtEarlyAndGettingOutShortOfIt) {
-    Begin(AtMission(kHiringMission, DrivingAt(kSchoolBay, 90).WithGarage("Garage A")));
+    Begin(AboutToHire(SavedGame::DrivingAt(kSchoolBay, 90).WithGarage("Garage A")));
     EXPECT_FALSE(player.Car()->IsDriving());
     ASSERT_TRUE(player.GetOut() && errands.Hire("Rookie Rae") && DriveHomeAndGetOut());
     EXPECT_TRUE(HasSkill(SkillId::Hiring));
-    EXPECT_FALSE(FindButton("WaitHere"));
+    EXPECT_FALSE(Offers("WaitHere"));
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(Goal(), &player.Car()->CarComponents().DestinationArrow());
@@ -64,7 +61,7 @@ TEST_F(GuidedMissionTest, HiringCopesWithAGarageBoughtEarlyAndGettingOutShortOfI
     }
     ASSERT_TRUE(ParkInGarage());
     StepSeconds(1);
-    EXPECT_FALSE(FindButton("EnterCar"));
+    EXPECT_FALSE(Offers("EnterCar"));
     ASSERT_TRUE(AssignAndSendOut());
     EXPECT_TRUE(HasSkill(SkillId::IdleEarning));
 
@@ -75,15 +72,15 @@ TEST_F(GuidedMissionTest, HiringCopesWithAGarageBoughtEarlyAndGettingOutShortOfI
 }
 
 TEST_F(GuidedMissionTest, HiringCopesWithWalkingToTheSchoolAndLeadsToADriverLeftWaiting) {
-    const SavedGame onFoot = SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kHomeYard).StandingAt(kSchoolBay);
-    Begin(AtMission(kHiringMission, onFoot));
+    const SavedGame onFoot = SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kBeforeGarageA).StandingAt(kSchoolBay);
+    Begin(AboutToHire(onFoot));
     ASSERT_TRUE(errands.Hire("Rookie Rae") && player.Travel({kNearSchool, {-90, 0, 0}, {-87, 0, -30}, {-90, 0, -46}}) &&
                 Tap("WaitHere"));
     ASSERT_TRUE(player.GetIn() && player.GetOut());
     EXPECT_EQ(Goal(), &Garage().BuyDestinationArrow());
     ASSERT_TRUE(errands.UseGaragePad(Garage()) && ParkInGarage());
 
-    const Game::Drivers::Driver& driver = *Progress().Drivers().Items().front();
+    const Game::Drivers::Driver& driver = HiredDriver();
     ASSERT_TRUE(Goal());
     EXPECT_LT(Distance(*Goal(), driver), 0.1f);
     ASSERT_TRUE(player.WalkTo(driver.Transform().Position()) && Tap("TakeDriver"));
@@ -94,7 +91,7 @@ TEST_F(GuidedMissionTest, HiringCopesWithWalkingToTheSchoolAndLeadsToADriverLeft
 }
 
 TEST_F(GuidedMissionTest, ACarThatOnlyGrazesTheSchoolsBayCanStillBeLeft) {
-    Begin(AtMission(kHiringMission, DrivingAt(kNearSchool, 270)));
+    Begin(AboutToHire(SavedGame::DrivingAt(kNearSchool, 270)));
     ASSERT_TRUE(ParkIn(BayOf("School")));
     // Out again before the mission has stopped it.
     player.Car()->SetPosition(kNearSchool);

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(RaceRunTest, AWinFromThePadPaysAndOpensTheNextRace) {
-    BeginWatchingPlaces(DrivingAt(kNearHall, 90));
+    BeginWatchingPlaces(SavedGame::DrivingAt(kNearHall, 90));
     ASSERT_TRUE(UseTheHallsPad());
     EXPECT_TRUE(IsRacing() && player.IsInCar());
 
@@ -48,12 +48,12 @@ TEST_F(RaceRunTest, AWinFromThePadPaysAndOpensTheNextRace) {
     EXPECT_FALSE(CarAnswersTheStick());
     EXPECT_EQ(Rivals().front()->Transform().Position(), pole);
     EXPECT_TRUE(Shows(kRotateHint));
-    EXPECT_FALSE(FindButton("ExitCar"));
+    EXPECT_FALSE(Offers("ExitCar"));
 
     ASSERT_TRUE(pastimes.DriveTheCourse());
     StepSeconds(10);
     EXPECT_TRUE(Shows("YOU WIN") && Shows("2,000"));
-    EXPECT_FALSE(FindButton("MissionsButton"));
+    EXPECT_FALSE(Offers("MissionsButton"));
     EXPECT_FALSE(Scene().Find("Rookie Cup")->IsActive());
     EXPECT_THAT(places, IsEmpty());
 
@@ -63,13 +63,13 @@ TEST_F(RaceRunTest, AWinFromThePadPaysAndOpensTheNextRace) {
     EXPECT_EQ(Balance(), kStartCash + 2000);
     EXPECT_EQ(Progress().NextRace()->Name(), "Town Trophy");
     EXPECT_THAT(reports, ElementsAre("Rookie Cup started", "Rookie Cup completed 2000"));
-    EXPECT_FALSE(FindButton("ExitButton"));
+    EXPECT_FALSE(Offers("ExitButton"));
     EXPECT_TRUE(player.GetOut());
 }
 
 TEST_F(RaceRunTest, ALostRacePaysItsConsolationAndCanThenBeWon) {
     options.runtime.screenSize = {1080, 540};
-    BeginWatchingPlaces(DrivingAt(kNearHall, 90));
+    BeginWatchingPlaces(SavedGame::DrivingAt(kNearHall, 90));
     ASSERT_TRUE(pastimes.Start("race"));
     StepSeconds(1);
     EXPECT_FALSE(Shows(kRotateHint));
@@ -89,7 +89,7 @@ TEST_F(RaceRunTest, ALostRacePaysItsConsolationAndCanThenBeWon) {
 }
 
 TEST_F(RaceRunTest, LeavingPaysNothingAndPutsEveryoneBack) {
-    BeginWatchingPlaces(DrivingAt(kNearHall, 90));
+    BeginWatchingPlaces(SavedGame::DrivingAt(kNearHall, 90));
     const Vec3 pole = Rivals().front()->Transform().Position();
 
     for (const float secondsIn : {1.0f, kCountdownSeconds + 3}) {
@@ -99,7 +99,7 @@ TEST_F(RaceRunTest, LeavingPaysNothingAndPutsEveryoneBack) {
         EXPECT_TRUE(IsBackAtTheHall(*player.Car()));
         StepSeconds(kCountdownSeconds);
 
-        EXPECT_FALSE(FindButton("Continue"));
+        EXPECT_FALSE(Offers("Continue"));
         EXPECT_LT(glm::distance(Rivals().front()->Transform().Position(), pole), 0.1f);
         EXPECT_TRUE(CarAnswersTheStick());
     }
@@ -111,7 +111,7 @@ TEST_F(RaceRunTest, LeavingPaysNothingAndPutsEveryoneBack) {
 }
 
 TEST_F(RaceRunTest, NothingStartsOnTopOfARaceOrBeforeTheCarIsBack) {
-    Begin(DrivingAt(kNearHall, 90));
+    Begin(SavedGame::DrivingAt(kNearHall, 90));
     ASSERT_TRUE(pastimes.Start("race"));
     for (const char* row : {"race", "taxi", "bonus"}) ASSERT_TRUE(pastimes.Start(row));
     ASSERT_TRUE(Tap("ExitButton"));
@@ -121,7 +121,7 @@ TEST_F(RaceRunTest, NothingStartsOnTopOfARaceOrBeforeTheCarIsBack) {
 }
 
 TEST_F(RaceRunTest, ThePadStartsNothingOnceEveryRaceIsWon) {
-    SavedGame save = DrivingAt(kNearHall, 90);
+    SavedGame save = SavedGame::DrivingAt(kNearHall, 90);
     save.record.RaceIndex = 5;
     Begin(save);
     ASSERT_TRUE(UseTheHallsPad());
@@ -131,7 +131,7 @@ TEST_F(RaceRunTest, ThePadStartsNothingOnceEveryRaceIsWon) {
 }
 
 TEST_F(RaceRunTest, DrivingOffInACarFromTheShowroomLeavesTheRace) {
-    BeginWatchingPlaces(DrivingAt(kNearHall, 90));
+    BeginWatchingPlaces(SavedGame::DrivingAt(kNearHall, 90));
     const Car& hatch = *player.Car();
     ASSERT_TRUE(pastimes.Start("race"));
     ASSERT_TRUE(ReceiveCar("Drive"));
@@ -151,16 +151,14 @@ TEST_F(RaceRunTest, ACarRacedOutOfItsGarageFreesTheSlotAndComesBackBesideAParked
     ASSERT_TRUE(pastimes.Start("race") && Tap("ExitButton"));
     StepSeconds(2);
 
-    EXPECT_FALSE(Find<Game::Drivers::DriverGarage>("Garage A").Car());
+    EXPECT_FALSE(Garage().Car());
     EXPECT_THAT(Distance(*player.Car(), Hall().Parking()), testing::AllOf(testing::Gt(2.5f), testing::Lt(8)));
 }
 
 TEST_F(RaceRunTest, AWinCountsOnceThoughTheGameDiesWithItsPanelOpen) {
     for (const int mission : {kRacingMission, SavedGame::AfterIntro().record.MissionIndex}) {
         SCOPED_TRACE(mission);
-        SavedGame save = DrivingAt(kNearHall, 90);
-        save.record.MissionIndex = mission;
-        Begin(save);
+        Begin(SavedGame::DrivingAt(kNearHall, 90).AtMission(mission));
         ASSERT_TRUE(UseTheHallsPad() && pastimes.DriveTheCourse());
         Kill();
         ComeBack();
@@ -173,9 +171,7 @@ TEST_F(RaceRunTest, AWinCountsOnceThoughTheGameDiesWithItsPanelOpen) {
 }
 
 TEST_F(RaceRunTest, TheIntroductionsRaceStartsAndCountsEvenWhenLeft) {
-    SavedGame save = DrivingAt(kNearHall, 90);
-    save.record.MissionIndex = kRacingMission;
-    Begin(save);
+    Begin(SavedGame::DrivingAt(kNearHall, 90).AtMission(kRacingMission));
     EXPECT_EQ(Goal(), &Hall().Parking().DestinationArrow());
     ASSERT_TRUE(UseTheHallsPad());
     EXPECT_TRUE(HasSkill(SkillId::Racing));

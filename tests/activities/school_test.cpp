@@ -35,7 +35,7 @@ TEST_F(HiringDeskTest, EachDeskChargesItsOwnCurrencyAndHiresTheDriverOnDisplay) 
 
     EXPECT_THAT(desks, ElementsAre("Rookie Rae Desk", "Cabbie Cole Desk", "Ace Avery Desk"));
     EXPECT_EQ(Progress().Drivers().Items().size(), 3);
-    EXPECT_EQ(Get<Game::Objects::Player>().PickedDriver().Value()->Name(), "Ace Avery");
+    EXPECT_EQ(Player().PickedDriver().Value()->Name(), "Ace Avery");
     EXPECT_EQ(Balance(), kStartCash - 25000);
     EXPECT_EQ(Balance(CollectionType::Coin), 0);
     EXPECT_EQ(Balance(CollectionType::Gem), 50);

@@ -27,11 +27,10 @@ protected:
         SavedGame save = SavedGame::AfterIntro().StandingAt(kBeforeCasino);
         save.money = cash;
         Begin(save);
-        ASSERT_TRUE(player.UsePad(Pad()));
+        ASSERT_TRUE(player.UsePad(PadOf("Casino")));
     }
 
     Machine& Slots() const { return Find<Machine>("Casino"); }
-    Game::UI::ActionContainer& Pad() const { return Find<Game::UI::ActionContainer>("Casino"); }
     bool IsSpinning() const { return Scene().Find("StopButton")->IsActiveSelf(); }
     bool ComesToRest(float seconds = 1) {
         return StepUntil([this] { return !IsSpinning(); }, seconds);
@@ -79,7 +78,7 @@ TEST_F(SlotMachineTest, ASpinLeftAloneTurnsForFiveSecondsAndPaysThoughThePlayerW
     ASSERT_TRUE(player.WalkTo(kBeforeCasino) && ComesToRest());
 
     EXPECT_EQ(Balances(), AfterSpin(before));
-    EXPECT_FALSE(FindButton("SpinButton"));
+    EXPECT_FALSE(Offers("SpinButton"));
 }
 
 TEST_F(SlotMachineTest, APlayerWhoCannotPayGetsNoSpin) {
@@ -94,7 +93,7 @@ TEST_F(SlotMachineTest, EveryStoppedSpinPaysWhatItsReelsShowUntilACarIsWon) {
     StepUp(1'000'000);
     frameSeconds = 1.0f / 20;
     int moneyWins = 0;
-    for (int spin = 0; spin < 2000 && !FindButton("Park"); ++spin) {
+    for (int spin = 0; spin < 2000 && !Offers("Park"); ++spin) {
         const Purse before = Balances();
         // A third press, while the reels slow down, must neither charge nor stop anything.
         ASSERT_TRUE(Tap("SpinButton") && Tap("StopButton") && Tap("StopButton") && ComesToRest());
@@ -103,13 +102,13 @@ TEST_F(SlotMachineTest, EveryStoppedSpinPaysWhatItsReelsShowUntilACarIsWon) {
     }
     EXPECT_GT(moneyWins, 0);
     EXPECT_EQ(OnTheReels().CarIndex, 1);
-    EXPECT_FALSE(FindButton("Home") || FindButton("Mall"));
+    EXPECT_FALSE(Offers("Home") || Offers("Mall"));
 
     ASSERT_TRUE(Tap("Drive"));
     EXPECT_EQ(player.Car()->Name(), "Metro Cab");
     EXPECT_LT(player.DistanceTo(Scene().Find("Casino")->FindChild("CarPoint")->Transform().Position()), 0.1f);
     EXPECT_NEAR(player.Car()->Transform().EulerAngles().y, 90, 1);
-    EXPECT_FALSE(FindButton("SpinButton"));
+    EXPECT_FALSE(Offers("SpinButton"));
 }
 
 TEST_F(SlotMachineTest, ASpinPaysAtOnceAndOnlyOnceWhenTheGameIsPaused) {

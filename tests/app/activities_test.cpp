@@ -6,20 +6,17 @@
 #include "game/objects/car.h"
 #include "game/objects/parking.h"
 #include "game/vehicles/quenra_ai_vehicle_controller.h"
-#include "support/played_game.h"
-#include "support/scene_search.h"
+#include "support/game_fixture.h"
 
 using namespace Engine;
 
 namespace {
 
-const Vec3 kMallBay{21.5f, 0, 15};
-
 SavedGame SittingIn(int car, const std::string& name) {
-    return SavedGame::AfterIntro().WithCar(car, name, kMallBay, 180).SittingInCar();
+    return SavedGame::AfterIntro().WithCar(car, name, Spots::kFirstBay, 180).SittingInCar();
 }
 
-using Activities = PlayedGame;
+using Activities = GameFixture;
 
 TEST_F(Activities, EveryFareIsDrivenAndPaid) {
     Start(SittingIn(0, "Pip Hatch"));
@@ -35,7 +32,7 @@ TEST_F(Activities, EveryFareIsDrivenAndPaid) {
 
 TEST_F(Activities, TaxiRankHasAFareEveryTime) {
     Start(SittingIn(0, "Pip Hatch"));
-    const Vec3 rank = Find<Game::Objects::Parking>("Taxi Rank Stop").Transform().Position();
+    const Vec3 rank = BayOf("Taxi Rank Stop").Transform().Position();
     for (std::size_t fares = 1; fares <= 2; ++fares) {
         ASSERT_TRUE(player.DriveTo(rank)) << Whereabouts();
         ASSERT_TRUE(newcomer.PlayUntil([this] { return Shows("COMPLETED"); }, 120)) << Whereabouts();
@@ -66,7 +63,7 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {0, 0, "Pip Hatch"}, {1, 0, "Pip Hatch"}, {2, 1, "Metro Cab"}, {3, 2, "Ranch Pickup"}, {4, 4, "Vista Coupe"}};
 
-class Racing : public PlayedGame, public testing::WithParamInterface<Entry> {
+class Racing : public GameFixture, public testing::WithParamInterface<Entry> {
 protected:
     void SetUp() override {
         SavedGame save = SittingIn(GetParam().car, GetParam().carName);

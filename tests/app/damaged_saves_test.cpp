@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/extensions/array_extensions.h"
-#include "game/controllers/i_game_controller.h"
 #include "support/game_fixture.h"
 #include "support/monkey.h"
 #include "support/owned_town.h"
@@ -53,12 +52,12 @@ protected:
         Start(FullyOwnedTown());
         Monkey(*this, 1).Play(60);
         Close();
-        intact = saveFolder.Read("prefs.json");
+        intact = saveFolder.Read(kSaveFile);
     }
 
     void ExpectPlayable(const std::string& file, int seed) {
         GameSession game;
-        game.saveFolder.Write("prefs.json", file);
+        game.saveFolder.Write(kSaveFile, file);
         game.Load();
         Monkey monkey(game, seed);
         monkey.Play(15);
@@ -71,12 +70,12 @@ protected:
 
 TEST_F(DamagedSaves, ATruncatedFileLosesNothing) {
     for (const int seed : SoakSeeds(3)) {
-        const std::string balances = Json::parse(saveFolder.Read("prefs.json"))[kBalancesKey];
+        const std::string balances = Json::parse(saveFolder.Read(kSaveFile))[kBalancesKey];
         const std::size_t cars = Json::parse(Json::parse(intact)[kGameKey].get<std::string>())["Cars"].size();
-        saveFolder.Write("prefs.json", intact.substr(0, Random(seed).Range(0, static_cast<int>(intact.rfind('}')))));
+        saveFolder.Write(kSaveFile, intact.substr(0, Random(seed).Range(0, static_cast<int>(intact.rfind('}')))));
         Load();
         EXPECT_EQ(Balance(), Json::parse(balances)["Money"]) << "seed " << seed;
-        EXPECT_EQ(Get<Game::Controllers::IGameController>().Cars().Items().size(), cars) << "seed " << seed;
+        EXPECT_EQ(Progress().Cars().Items().size(), cars) << "seed " << seed;
         Close();
     }
 }

@@ -4,8 +4,7 @@
 #include "game/objects/parking.h"
 #include "hud/action_container.h"
 #include "progression/collection/collection_mania.h"
-#include "support/played_game.h"
-#include "support/scene_search.h"
+#include "support/game_fixture.h"
 
 using namespace Engine;
 using Game::CollectionType;
@@ -14,7 +13,7 @@ namespace {
 
 enum Mission { kCarAndHouse, kFirstFare, kFirstRace, kSecondFare, kStation, kHiring };
 
-class Introduction : public PlayedGame {
+class Introduction : public GameFixture {
 protected:
     /// Leaves the player where the mission before it ended.
     void PlayUpTo(int mission) {
@@ -34,7 +33,6 @@ protected:
         EXPECT_EQ(Progress().Drivers().Items().size(), 1u);
     }
 
-    Game::Drivers::DriverGarage& Garage() const { return Find<Game::Drivers::DriverGarage>("Garage A"); }
     bool HasDriver() const { return !Progress().Drivers().Items().empty(); }
     bool IsStationReady() const { return Find<Game::Collection::CollectionMania>("Park").IsReady(); }
 };
@@ -75,7 +73,7 @@ TEST_F(Introduction, SameSeedAndTouchesGiveTheSameSave) {
         EXPECT_TRUE(Newcomer(autoplayer).PlayIntroduction());
         game.StepSeconds(60);
         game.Close();
-        return game.saveFolder.Read("prefs.json");
+        return game.saveFolder.Read(kSaveFile);
     };
     EXPECT_EQ(play(), play());
 }

@@ -1,6 +1,5 @@
 #include <deque>
 
-#include "game/controllers/i_game_controller.h"
 #include "support/game_fixture.h"
 #include "support/monkey.h"
 #include "support/owned_town.h"
@@ -41,7 +40,7 @@ TEST_F(Kills, LoseNoMoneyAndOnlyTheLastSecondsOfTheWay) {
         Random random(seed);
         Monkey(*this, seed).Play(random.Range(0.0f, 20.0f));
         const std::deque<Moment> recent = Roam(random);
-        const bool isInMaze = Get<Game::Controllers::IGameController>().BlockPlayerPositionSave();
+        const bool isInMaze = Progress().BlockPlayerPositionSave();
         const std::int64_t money = Balance();
 
         Kill();

@@ -2,10 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/application.h"
 #include "engine/ui/canvas_system.h"
 #include "foundation/popups/i_popup_manager.h"
-#include "support/temp_folder.h"
+#include "support/game_fixture.h"
 
 namespace App {
 namespace {
@@ -13,23 +12,21 @@ namespace {
 using Common::Popups::Managers::Interfaces::IPopupManager;
 using Common::Popups::Popups::MessagePopup;
 
-TEST(MessagePopup, ItsButtonIsTheOnlyOneAndDismissesItUnlessItHasAnAction) {
-    const TempFolder saveFolder;
-    Application game({.saveFolder = saveFolder.Path(), .headless = true});
-    auto& popups = game.Services().Resolve<IPopupManager>();
-    auto& canvases = game.Services().Resolve<CanvasSystem>();
-    const auto settle = [&] {
-        for (int frame = 0; frame < 30; ++frame) game.Runtime().Frame(1.0f / 60);
-    };
+using MessagePopupTest = GameFixture;
+
+TEST_F(MessagePopupTest, ItsButtonIsTheOnlyOneAndDismissesItUnlessItHasAnAction) {
+    constexpr float kSettleSeconds = 0.5f;
+    Load();
+    auto& popups = Get<IPopupManager>();
+    auto& canvases = Get<CanvasSystem>();
     const auto showAndTap = [&](const auto& settings, const std::vector<std::string>& texts) {
         popups.ShowPopup<MessagePopup>(settings);
-        settle();
+        StepSeconds(kSettleSeconds);
         EXPECT_THAT(canvases.VisibleLabels(), testing::IsSupersetOf(texts));
         const std::vector<ReachableButton> buttons = canvases.ReachableButtons();
         ASSERT_EQ(buttons.size(), 1u);
-        game.Runtime().Input().Push({PointerEvent::Kind::Down, 0, buttons[0].position});
-        game.Runtime().Input().Push({PointerEvent::Kind::Up, 0, buttons[0].position});
-        settle();
+        TapAt(buttons[0].position);
+        StepSeconds(kSettleSeconds);
     };
 
     showAndTap(MessagePopup::PopupSettings(), {"Ok"});

@@ -8,8 +8,7 @@
 #include "game/data/layers.h"
 #include "game/objects/car.h"
 #include "game/vehicles/waypoint_progress_tracker.h"
-#include "support/played_game.h"
-#include "support/scene_search.h"
+#include "support/game_fixture.h"
 
 using namespace Engine;
 using Game::Drivers::DriverGarage;
@@ -17,7 +16,7 @@ using Game::Objects::Car;
 
 namespace {
 
-using Ownership = PlayedGame;
+using Ownership = GameFixture;
 
 TEST_F(Ownership, EveryCarDriverGarageAndHouseLevelCanBeBoughtAndPutToWork) {
     Start(SavedGame::AfterIntro());
@@ -56,7 +55,7 @@ constexpr const char* kCars[] = {"Pip Hatch", "Metro Cab", "Ranch Pickup", "Dune
 constexpr float kElbowRoom = 0.35f;
 
 /// One model of car in every garage.
-class HiredCars : public PlayedGame, public testing::WithParamInterface<int> {
+class HiredCars : public GameFixture, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         Load();

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/application.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/error.h"
 #include "foundation/audio/audio_view.h"
@@ -9,8 +8,9 @@
 #include "foundation/managers/balance_manager.h"
 #include "foundation/managers/i_kestrune_manager.h"
 #include "foundation/managers/i_settings_manager.h"
-#include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "support/game_fixture.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/haptics.h"
 
 namespace App {
 namespace {
@@ -23,37 +23,20 @@ using testing::Pair;
 
 constexpr const char* kSettingsKey = "aslkdnaslndsettkjsddkasdm";
 
-class ProjectServicesTest : public testing::Test {
+class ProjectServicesTest : public GameFixture {
 protected:
-    ProjectServicesTest() { Start(); }
+    void SetUp() override { Load(); }
 
-    void Start() {
-        game.emplace(Options{.saveFolder = folder.Path(), .headless = true});
-        Get<AudioMixer>().OnStarted().Subscribe(lifetime, [this](const AudioMixer::Sound& sound) {
-            played.emplace_back(sound.clip->Name(), sound.volume * sound.channel->gain);
-        });
+    /// Runs no frame of the new game.
+    void Reload() {
+        Close();
+        Load();
     }
-
-    void Restart() {
-        game->Close();
-        Start();
-    }
-
-    template <class T>
-    T& Get() {
-        return game->Services().Resolve<T>();
-    }
-
-    LogCapture log;
-    TempFolder folder;
-    std::vector<std::pair<std::string, float>> played;
-    std::optional<Application> game;
-    Lifetime lifetime;
 };
 
 TEST_F(ProjectServicesTest, AFirstStartHasEverythingOnAtSixtyFramesASecond) {
     EXPECT_EQ(Get<FrameTime>().TargetFrameRate(), 60);
-    EXPECT_EQ(Get<PreferenceStore>().GetString(kSettingsKey), R"({"Sounds":true,"Haptics":true,"Shadows":true})");
+    EXPECT_EQ(StoredText(kSettingsKey), R"({"Sounds":true,"Haptics":true,"Shadows":true})");
     EXPECT_FALSE(Get<AudioMixer>().IsPaused());
     EXPECT_THROW(Get<Common::Managers::BalanceManager>(), FatalError);
 }
@@ -63,18 +46,22 @@ TEST_F(ProjectServicesTest, BalancesAndSwitchesSurviveARestartAndApplyBeforeTheF
     Get<IBalanceManager>().AddBalanceByAnimation(40, CollectionType::Gem, 3);
     Get<ISettingsManager>().Sounds().Set(false);
     Get<ISettingsManager>().Haptics().Set(false);
-    Restart();
+    Reload();
 
     EXPECT_EQ(Get<IBalanceManager>().Diamonds().Value(), 40);
-    EXPECT_EQ(Get<PreferenceStore>().GetString(kSettingsKey), R"({"Sounds":false,"Haptics":false,"Shadows":true})");
+    EXPECT_EQ(StoredText(kSettingsKey), R"({"Sounds":false,"Haptics":false,"Shadows":true})");
     EXPECT_TRUE(Get<AudioMixer>().IsPaused());
     Get<Haptics>().OnPlayed().Subscribe(lifetime, [] { ADD_FAILURE() << "vibrated"; });
     Get<Haptics>().Play(HapticPreset::SoftImpact);
 }
 
 TEST_F(ProjectServicesTest, EffectsPlayTheirClipsAtTheirOwnVolumesWhileSoundIsOn) {
+    std::vector<std::pair<std::string, float>> played;
+    Get<AudioMixer>().OnStarted().Subscribe(lifetime, [&played](const AudioMixer::Sound& sound) {
+        played.emplace_back(sound.clip->Name(), sound.volume * sound.channel->gain);
+    });
     Audio::IAudioManager& audio = Get<Audio::IAudioManager>();
-    const AudioSource& footsteps = Get<Scene>().Find("AudioView")->Get<Audio::AudioView>()->FootstepsSource();
+    const AudioSource& footsteps = Scene().Find("AudioView")->Get<Audio::AudioView>()->FootstepsSource();
     Get<ISettingsManager>().Sounds().Set(false);
     audio.PlayButton();
     EXPECT_TRUE(footsteps.IsMuted());
@@ -104,7 +91,7 @@ TEST_F(ProjectServicesTest, LevelsAreReportedToAnalytics) {
 TEST_F(ProjectServicesTest, TheSameSeedGivesTheSameShuffle) {
     std::vector<int> first{1, 2, 3, 4, 5, 6, 7, 8, 9}, second = first;
     Extensions::ArrayExtensions::Shuffle(first);
-    Restart();
+    Reload();
     Extensions::ArrayExtensions::Shuffle(second);
     EXPECT_EQ(first, second);
 }

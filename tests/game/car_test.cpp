@@ -7,7 +7,7 @@
 #include "game/vehicles/quenra_vehicle_controller.h"
 #include "game/vehicles/waypoint_progress_tracker.h"
 #include "hud/object_button.h"
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using namespace Spots;
 using Game::CollectionType;
 using testing::ElementsAre;
 
-class CarTest : public TownFixture {
+class CarTest : public GameFixture {
 protected:
     /// Whether or not it is on the screen.
     bool OffersDoor(const Game::Objects::Car& car) const {
@@ -27,24 +27,24 @@ protected:
 TEST_F(CarTest, GettingOutOffersTheDoorAgainWithoutWalkingAway) {
     Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kFirstBay, 180));
     const VirtualCamera& carCamera = *Get<Game::Data::VirtualCamerasData>().CarCamera;
-    ASSERT_TRUE(play.GetIn());
+    ASSERT_TRUE(player.GetIn());
 
     for (int round = 0; round < 2; ++round) {
         EXPECT_FALSE(Player().Object().IsActive() || Offers("EnterCar"));
         EXPECT_EQ(carCamera.Priority(), 2);
         ASSERT_TRUE(Tap("ExitCar"));
-        EXPECT_THAT(Position(), IsAt(Car().CarComponents().ExitPoint().Position()));
+        EXPECT_THAT(Position(), IsAt(OwnedCar().CarComponents().ExitPoint().Position()));
         EXPECT_EQ(carCamera.Priority(), 0);
         ASSERT_TRUE(Tap("EnterCar"));
     }
 }
 
 TEST_F(CarTest, ChangingCarsLeavesTheFirstAndThereIsNoGettingOutOnFoot) {
-    Start(DrivingAt(kMallRoad).WithCar(1, "Metro Cab", kHomeYard).SittingInCar());
-    State().EnterCar(&Car(0), true);
+    Start(SavedGame::DrivingAt(kMallRoad).WithCar(1, "Metro Cab", kHomeYard).SittingInCar());
+    State().EnterCar(&OwnedCar(0), true);
     Push({0, -1}, 0.3f);
-    EXPECT_THAT(PlaceOf(Car(1)), IsAt(kHomeYard));
-    EXPECT_THAT(PlaceOf(Car(0)), testing::Not(IsAt(kMallRoad)));
+    EXPECT_THAT(PlaceOf(OwnedCar(1)), IsAt(kHomeYard));
+    EXPECT_THAT(PlaceOf(OwnedCar(0)), testing::Not(IsAt(kMallRoad)));
 
     State().ExitCar();
     Push({1, 0}, 1);
@@ -59,47 +59,47 @@ TEST_F(CarTest, ChangingCarsLeavesTheFirstAndThereIsNoGettingOutOnFoot) {
 
 TEST_F(CarTest, ACarMovedAwayFromThePlayerStopsOfferingItsDoorAndOneMovedBesideThemStarts) {
     Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kMallRoad).StandingAt(kMallRoad + Vec3(2, 0, 0)));
-    ASSERT_TRUE(OffersDoor(Car()));
+    ASSERT_TRUE(OffersDoor(OwnedCar()));
 
-    Car().SetPosition(kHomeYard + kUp * 50.0f);
+    OwnedCar().SetPosition(kHomeYard + kUp * 50.0f);
     StepFrames(3);
-    EXPECT_FALSE(OffersDoor(Car()));
+    EXPECT_FALSE(OffersDoor(OwnedCar()));
     EXPECT_FALSE(Player().TriggeredCar().Value());
-    EXPECT_LT(PlaceOf(Car()).y, 1);
+    EXPECT_LT(PlaceOf(OwnedCar()).y, 1);
 
-    Car().SetStartPosition();
+    OwnedCar().SetStartPosition();
     StepFrames(3);
-    EXPECT_TRUE(OffersDoor(Car()));
-    EXPECT_EQ(Player().TriggeredCar().Value(), &Car());
-    EXPECT_FALSE(Car().IsInHome().Value());
+    EXPECT_TRUE(OffersDoor(OwnedCar()));
+    EXPECT_EQ(Player().TriggeredCar().Value(), &OwnedCar());
+    EXPECT_FALSE(OwnedCar().IsInHome().Value());
 }
 
 TEST_F(CarTest, ACarDrivenOrMovedOutOfItsGarageHasLeftItAndHome) {
-    const std::function<void()> waysOut[] = {[&] { Push({0, 1}, 2.2f); }, [&] { Car().SetPosition(kMallRoad); }};
+    const std::function<void()> waysOut[] = {[&] { Push({0, 1}, 2.2f); }, [&] { OwnedCar().SetPosition(kMallRoad); }};
     for (const auto& leave : waysOut) {
         Start(Staffed().StandingAt(kGarageA - Vec3(2, 0, 0)));
         ASSERT_TRUE(Tap("EnterCar"));
-        EXPECT_EQ(Garage().Car(), &Car());
+        EXPECT_EQ(Garage().Car(), &OwnedCar());
 
         leave();
         StepFrames(3);
 
         EXPECT_EQ(Garage().Car(), nullptr);
-        EXPECT_FALSE(Car().DriverGarage().Value() || Car().IsInHome().Value() || Offers("ExitCar"));
+        EXPECT_FALSE(OwnedCar().DriverGarage().Value() || OwnedCar().IsInHome().Value() || Offers("ExitCar"));
         EXPECT_FALSE(Player().DriverGarage().Value() || Player().IsInHome().Value());
         Close();
     }
 }
 
 TEST_F(CarTest, APlayerSavedAtTheWheelInAGarageCanGetOutOrDriveOff) {
-    Start(DrivingAt(kGarageA - Vec3(0, 0, 12)).WithGarage("Garage A"));
-    ASSERT_TRUE(play.DriveTo(kGarageA));
+    Start(SavedGame::DrivingAt(kGarageA - Vec3(0, 0, 12)).WithGarage("Garage A"));
+    ASSERT_TRUE(player.DriveTo(kGarageA));
     Restart();
     EXPECT_THAT(Position(), IsAt(kGarageA));
 
     ASSERT_TRUE(Tap("ExitCar"));
     EXPECT_THAT(Position(), IsAt(Garage().PlayerExitPoint().Position()));
-    EXPECT_EQ(Garage().Car(), &Car());
+    EXPECT_EQ(Garage().Car(), &OwnedCar());
     ASSERT_TRUE(Tap("EnterCar"));
     Push({0, 1}, 1.5f);
     EXPECT_EQ(Garage().Car(), nullptr);
@@ -107,25 +107,25 @@ TEST_F(CarTest, APlayerSavedAtTheWheelInAGarageCanGetOutOrDriveOff) {
 
 TEST_F(CarTest, AHiredCarKeepsItsGarageAndIsThePlayersAgainOnceRecalled) {
     Start(Staffed().StandingAt(kGarageA - Vec3(2, 0, 0)));
-    ASSERT_TRUE(play.GetIn());
-    ASSERT_TRUE(play.GetOut());
-    ASSERT_TRUE(Offers("EnterCar") || StepUntil([&] { return Offers("EnterCar"); }, 1));
+    ASSERT_TRUE(player.GetIn());
+    ASSERT_TRUE(player.GetOut());
+    ASSERT_TRUE(StepUntil([&] { return Offers("EnterCar"); }, 1));
 
     Garage().Drive();
-    EXPECT_FALSE(OffersDoor(Car()));
+    EXPECT_FALSE(OffersDoor(OwnedCar()));
     EXPECT_EQ(State().CurrentCar(), nullptr);
     StepSeconds(10);
-    EXPECT_EQ(Car().DriverGarage().Value(), &Garage());
+    EXPECT_EQ(OwnedCar().DriverGarage().Value(), &Garage());
 
     Garage().Cancel();
     StepSeconds(1);
-    EXPECT_THAT(PlaceOf(Car()), IsAt(kGarageA));
-    EXPECT_EQ(Garage().Car(), &Car());
-    EXPECT_TRUE(Car().IsInHome().Value());
+    EXPECT_THAT(PlaceOf(OwnedCar()), IsAt(kGarageA));
+    EXPECT_EQ(Garage().Car(), &OwnedCar());
+    EXPECT_TRUE(OwnedCar().IsInHome().Value());
     ASSERT_TRUE(Tap("EnterCar"));
     Push({0, 1}, 2.2f);
     EXPECT_EQ(Garage().Car(), nullptr);
-    EXPECT_FALSE(Car().IsInHome().Value());
+    EXPECT_FALSE(OwnedCar().IsInHome().Value());
 }
 
 TEST_F(CarTest, ASalePaysHalfInMoneyAndKeepsTheRecordInStep) {
@@ -134,8 +134,8 @@ TEST_F(CarTest, ASalePaysHalfInMoneyAndKeepsTheRecordInStep) {
               .WithCar(5, "Comet GT", kHomeYard)
               .WithCar(0, "Pip Hatch", kMallRoad)
               .StandingAt(kSellZone + Vec3(2, 0, 0)));
-    EXPECT_EQ(Car(2).CarComponents().SellAmount().Text(), "10,000");
-    const Handle<Game::Objects::Car> sold = &Car(0);
+    EXPECT_EQ(OwnedCar(2).CarComponents().SellAmount().Text(), "10,000");
+    const Handle<Game::Objects::Car> sold = &OwnedCar(0);
     const std::int64_t priceInCoins = sold->Price();
 
     ASSERT_TRUE(Tap("SellCar"));
@@ -144,9 +144,9 @@ TEST_F(CarTest, ASalePaysHalfInMoneyAndKeepsTheRecordInStep) {
     EXPECT_THAT(Position(), IsAt(kSellZone + Vec3(2, 0, 0)));
     Kill();
     Start();
-    EXPECT_EQ(Balance(), 32500 + priceInCoins / 2 * 10);
+    EXPECT_EQ(Balance(), kStartCash + priceInCoins / 2 * 10);
     EXPECT_THAT(NamesOf(Progress().Cars()), ElementsAre("Comet GT", "Pip Hatch"));
-    EXPECT_EQ(State().CurrentCar(), &Car(1));
+    EXPECT_EQ(State().CurrentCar(), &OwnedCar(1));
 }
 
 TEST_F(CarTest, TheSalePriceRoundsDownFirstAndDoesNotOverflow) {
@@ -167,20 +167,17 @@ TEST_F(CarTest, TheSalePriceRoundsDownFirstAndDoesNotOverflow) {
 }
 
 TEST_F(CarTest, NothingIsSoldDuringTheIntroductionOrAFare) {
-    SavedGame save = DrivingAt(kSellZone);
-    save.record.MissionIndex = 2;
-    WriteSave(save);
-    Load();
+    Load(SavedGame::DrivingAt(kSellZone).AtMission(2));
     EXPECT_TRUE(StepUntil([&] { return Shows("Selling is not available yet"); }, 1));
     EXPECT_FALSE(Offers("SellCar"));
     Close();
 
-    Start(DrivingAt(kSellZone));
+    Start(SavedGame::DrivingAt(kSellZone));
     Progress().PlayTakeNpcMission(*Progress().NextDrivingMission());
-    Car().SetPosition(kSellZone);
+    OwnedCar().SetPosition(kSellZone);
     ASSERT_TRUE(Tap("SellCar"));
     EXPECT_EQ(Progress().Cars().Items().size(), 1u);
-    EXPECT_EQ(Balance(), 32500);
+    EXPECT_EQ(Balance(), kStartCash);
 }
 
 }  // namespace

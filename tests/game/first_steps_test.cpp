@@ -1,4 +1,4 @@
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 // The main road of the game, by touches alone.
 
@@ -7,18 +7,18 @@ namespace {
 using namespace Engine;
 using namespace Spots;
 
-class FirstStepsTest : public TownFixture {
+class FirstStepsTest : public GameFixture {
 protected:
     void BuyACar() {
-        ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+        ASSERT_TRUE(player.UsePad(PadOf("Pip Hatch Stand")));
         EXPECT_FALSE(Shows("Stand on a pad")) << "the showroom has the screen to itself";
         ASSERT_TRUE(Tap("Mall"));
     }
     void DriveHomeAndBuild() {
-        ASSERT_TRUE(play.GetIn());
-        ASSERT_TRUE(play.DriveTo(kHomeYard));
-        ASSERT_TRUE(play.GetOut());
-        ASSERT_TRUE(play.UsePad(Pad("HouseFront")));
+        ASSERT_TRUE(player.GetIn());
+        ASSERT_TRUE(player.DriveTo(kHomeYard));
+        ASSERT_TRUE(player.GetOut());
+        ASSERT_TRUE(player.UsePad(PadOf("HouseFront")));
     }
 };
 
@@ -27,35 +27,35 @@ TEST_F(FirstStepsTest, ANewPlayerBuysACarDrivesHomeBuildsAndComesBackToIt) {
     ASSERT_NO_FATAL_FAILURE(BuyACar());
     ASSERT_NO_FATAL_FAILURE(DriveHomeAndBuild());
     ASSERT_TRUE(StepUntil([&] { return StoredRecord().MissionIndex == 1; }, 5));
-    const Vec3 player = Position(), car = PlaceOf(Car());
+    const Vec3 walker = Position(), car = PlaceOf(OwnedCar());
     const std::int64_t money = Balance();
-    EXPECT_LT(money, 32500 - Car().Price());
+    EXPECT_LT(money, kStartCash - OwnedCar().Price());
 
     Kill();
     Start();
 
-    EXPECT_THAT(Position(), IsAt(player));
-    EXPECT_THAT(PlaceOf(Car()), IsAt(car));
+    EXPECT_THAT(Position(), IsAt(walker));
+    EXPECT_THAT(PlaceOf(OwnedCar()), IsAt(car));
     EXPECT_EQ(Progress().HouseLevel().Value(), 0);
     EXPECT_EQ(Balance(), money);
 }
 
 TEST_F(FirstStepsTest, ACarIsDrivenToTheMallAndSold) {
-    Start(DrivingAt(kHomeYard));
-    ASSERT_TRUE(play.DriveTo(kSellZone));
-    const std::int64_t money = Balance(), price = Car().Price();
+    Start(SavedGame::DrivingAt(kHomeYard));
+    ASSERT_TRUE(player.DriveTo(kSellZone));
+    const std::int64_t money = Balance(), price = OwnedCar().Price();
 
     ASSERT_TRUE(Tap("SellCar"));
 
     EXPECT_EQ(Balance(), money + price / 2);
-    EXPECT_TRUE(play.WalkTo(kMallRoad));
+    EXPECT_TRUE(player.WalkTo(kMallRoad));
     Restart();
     EXPECT_THAT(Progress().Cars().Items(), testing::IsEmpty());
     EXPECT_FALSE(State().IsInCar());
 }
 
 TEST_F(FirstStepsTest, ACarStuckAtAGaragesGateIsRescuedAndDrivesOn) {
-    Start(DrivingAt(kGarageA - Vec3(0, 0, 12)));
+    Start(SavedGame::DrivingAt(kGarageA - Vec3(0, 0, 12)));
     Push({0, 1}, 3);
     const Vec3 stuckAt = Position();
     Push({0, 1}, 1.2f);
@@ -63,7 +63,7 @@ TEST_F(FirstStepsTest, ACarStuckAtAGaragesGateIsRescuedAndDrivesOn) {
     ASSERT_TRUE(Tap("HomeButton"));
 
     EXPECT_THAT(Position(), IsWithin(0.3f, stuckAt - Vec3(5, 0, 0)));
-    EXPECT_TRUE(play.DriveTo(kMallRoad));
+    EXPECT_TRUE(player.DriveTo(kMallRoad));
 }
 
 TEST_F(FirstStepsTest, AfterARestartThePlayerCarsDriversGaragesAndHouseAreWhereTheyWere) {
@@ -73,19 +73,19 @@ TEST_F(FirstStepsTest, AfterARestartThePlayerCarsDriversGaragesAndHouseAreWhereT
     ASSERT_NO_FATAL_FAILURE(BuyACar());
     ASSERT_NO_FATAL_FAILURE(BuyACar());
     for (const char* choice : {"Home", "Take"}) {
-        ASSERT_TRUE(play.UsePad(Pad("Rookie Rae Desk")));
+        ASSERT_TRUE(player.UsePad(PadOf("Rookie Rae Desk")));
         ASSERT_TRUE(Tap(choice));
     }
     ASSERT_NO_FATAL_FAILURE(DriveHomeAndBuild());
-    ASSERT_TRUE(play.UsePad(Pad("Garage A")));
-    ASSERT_TRUE(play.GetIn());
-    ASSERT_TRUE(play.DriveTo(kGarageA));
-    ASSERT_TRUE(play.GetOut());
+    ASSERT_TRUE(player.UsePad(PadOf("Garage A")));
+    ASSERT_TRUE(player.GetIn());
+    ASSERT_TRUE(player.DriveTo(kGarageA));
+    ASSERT_TRUE(player.GetOut());
     ASSERT_TRUE(Tap("Assign"));
-    ASSERT_TRUE(play.WalkTo(kHomeYard));
+    ASSERT_TRUE(player.WalkTo(kHomeYard));
     StepSeconds(0.5f);
     const auto places = [&] {
-        return std::vector{Position(), PlaceOf(Car(0)), PlaceOf(Car(1)), PlaceOf(Driver(0)), PlaceOf(Driver(1))};
+        return std::vector{Position(), PlaceOf(OwnedCar(0)), PlaceOf(OwnedCar(1)), PlaceOf(HiredDriver(0)), PlaceOf(HiredDriver(1))};
     };
     const std::vector<Vec3> before = places();
 
@@ -93,8 +93,8 @@ TEST_F(FirstStepsTest, AfterARestartThePlayerCarsDriversGaragesAndHouseAreWhereT
     Start();
 
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_THAT(places()[i], IsAt(before[i])) << i;
-    EXPECT_EQ(Garage().Car(), &Car(0));
-    EXPECT_EQ(Garage().Driver(), &Driver(1));
+    EXPECT_EQ(Garage().Car(), &OwnedCar(0));
+    EXPECT_EQ(Garage().Driver(), &HiredDriver(1));
     EXPECT_TRUE(Garage().IsOwned() && Player().IsInHome().Value());
     EXPECT_EQ(Progress().HouseLevel().Value(), 0);
 }

@@ -8,7 +8,7 @@
 #include "foundation/managers/i_settings_manager.h"
 #include "game/controllers/i_laps_controller.h"
 #include "game/data/camera_ids.h"
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -16,17 +16,12 @@ using namespace Engine;
 using namespace Spots;
 using Game::Missions::Mission;
 
-class GameControllerTest : public TownFixture {
+class GameControllerTest : public GameFixture {
 protected:
     Mission& Introductory(int index) const { return *Get<Game::SceneList<Mission>>().at(index); }
     void StartAtMission(int index) {
-        SavedGame save = DrivingAt(kMallRoad);
-        save.record.MissionIndex = index;
-        WriteSave(save);
-        Load();
+        Load(SavedGame::DrivingAt(kMallRoad).AtMission(index));
     }
-
-    Lifetime listening;
 };
 
 TEST_F(GameControllerTest, TheInstallerBindsCamerasByIdControllersByInterfaceAndTemplatesInSaveOrder) {
@@ -86,7 +81,7 @@ TEST_F(GameControllerTest, TheLastIntroductoryMissionOpensTheTownBeforeItIsAnnou
     StartAtMission(5);
     StepFrames(5);
     std::vector<bool> heard;
-    Progress().OnMissionComplete().Subscribe(listening, [&] { heard.push_back(Progress().IntroMissionsCompleted()); });
+    Progress().OnMissionComplete().Subscribe(lifetime, [&] { heard.push_back(Progress().IntroMissionsCompleted()); });
     EXPECT_TRUE(Get<Game::IBalanceManager>().SaveManually());
 
     Introductory(5).Completed();
@@ -99,7 +94,7 @@ TEST_F(GameControllerTest, TheLastIntroductoryMissionOpensTheTownBeforeItIsAnnou
 }
 
 TEST_F(GameControllerTest, OnlyAFareThatSucceedsMovesTheListOnUntilItRunsOut) {
-    SavedGame save = DrivingAt(kMallRoad);
+    SavedGame save = SavedGame::DrivingAt(kMallRoad);
     save.record.TakeNpcMissionIndex = 9;
     Start(save);
     auto& fare = *Progress().NextDrivingMission();
@@ -121,17 +116,17 @@ TEST_F(GameControllerTest, OnlyAFareThatSucceedsMovesTheListOnUntilItRunsOut) {
 TEST_F(GameControllerTest, ALapIsAnnouncedAndThenPaidButNotTheLineCrossedOnTheWayOut) {
     Start(Staffed(true));
     std::vector<std::int64_t> balances;
-    Get<Game::Controllers::ILapsController>().OnCarEarned().Subscribe(listening,
+    Get<Game::Controllers::ILapsController>().OnCarEarned().Subscribe(lifetime,
                                                                       [&](const Game::Controllers::LapEarning& lap) {
-                                                                          EXPECT_EQ(lap.car, &Car());
-                                                                          EXPECT_EQ(lap.amount, Driver().Earning());
+                                                                          EXPECT_EQ(lap.car, &OwnedCar());
+                                                                          EXPECT_EQ(lap.amount, HiredDriver().Earning());
                                                                           balances.push_back(Balance());
                                                                       });
 
     ASSERT_TRUE(StepUntil([&] { return balances.size() == 2; }, 120));
 
-    EXPECT_THAT(balances, testing::ElementsAre(32500, 32500 + Driver().Earning()));
-    EXPECT_EQ(Balance(), 32500 + 2 * Driver().Earning());
+    EXPECT_THAT(balances, testing::ElementsAre(kStartCash, kStartCash + HiredDriver().Earning()));
+    EXPECT_EQ(Balance(), kStartCash + 2 * HiredDriver().Earning());
     EXPECT_EQ(std::ranges::count(Lines(), "Car trigger enter - LapTrigger"), 3);
 }
 

@@ -1,6 +1,6 @@
 #include "game/objects/house.h"
 #include "game/objects/position_points.h"
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ using namespace Engine;
 using namespace Spots;
 using testing::ElementsAre;
 
-class PlacesTest : public TownFixture {
+class PlacesTest : public GameFixture {
 protected:
     /// Of the house's models and their previews.
     std::vector<std::string> HouseModelsShown() const {
@@ -20,47 +20,45 @@ protected:
         }
         return shown;
     }
-
-    Lifetime listening;
 };
 
 TEST_F(PlacesTest, ABayLetsThePlayerOutAndStaysTakenUntilTheCarLeaves) {
-    Start(DrivingAt({kFirstBay.x, 0, 0}));
-    ASSERT_TRUE(play.DriveTo(kFirstBay));
+    Start(SavedGame::DrivingAt({kFirstBay.x, 0, 0}));
+    ASSERT_TRUE(player.DriveTo(kFirstBay));
     StepSeconds(2);
     const Vec3 parkedAt = Position();
     StepSeconds(30);
     EXPECT_THAT(Position(), IsAt(parkedAt)) << "a car that is let go must come to rest";
-    EXPECT_EQ(Car().Parking().Value(), &MallBay(0));
-    EXPECT_EQ(MallBay(0).Car().Value(), &Car());
+    EXPECT_EQ(OwnedCar().Parking().Value(), &MallBay(0));
+    EXPECT_EQ(MallBay(0).Car().Value(), &OwnedCar());
 
-    ASSERT_TRUE(play.GetOut());
-    ASSERT_TRUE(play.WalkTo(kMallRoad));
+    ASSERT_TRUE(player.GetOut());
+    ASSERT_TRUE(player.WalkTo(kMallRoad));
     EXPECT_EQ(Get<Game::Objects::CarMall>().FreeParking(), &MallBay(1));
 
-    ASSERT_TRUE(play.GetIn());
-    ASSERT_TRUE(play.DriveTo({kFirstBay.x, 0, 0}));
-    EXPECT_FALSE(MallBay(0).IsParked().Value() || MallBay(0).Car().Value() || Car().Parking().Value());
+    ASSERT_TRUE(player.GetIn());
+    ASSERT_TRUE(player.DriveTo({kFirstBay.x, 0, 0}));
+    EXPECT_FALSE(MallBay(0).IsParked().Value() || MallBay(0).Car().Value() || OwnedCar().Parking().Value());
     EXPECT_FALSE(Offers("ExitCar"));
 }
 
 TEST_F(PlacesTest, ACarKeepsItsBayWhenNudgedAndFreesItWhenMovedAwayEmpty) {
-    Start(DrivingAt(kFirstBay));
-    Car().SetPosition(kFirstBay + Vec3(0, 0, -2));
-    EXPECT_EQ(Car().Parking().Value(), &MallBay(0));
+    Start(SavedGame::DrivingAt(kFirstBay));
+    OwnedCar().SetPosition(kFirstBay + Vec3(0, 0, -2));
+    EXPECT_EQ(OwnedCar().Parking().Value(), &MallBay(0));
     ASSERT_TRUE(Tap("ExitCar"));
 
-    Car().SetPosition(kMallRoad);
+    OwnedCar().SetPosition(kMallRoad);
 
-    EXPECT_FALSE(MallBay(0).IsParked().Value() || MallBay(0).Car().Value() || Car().Parking().Value());
+    EXPECT_FALSE(MallBay(0).IsParked().Value() || MallBay(0).Car().Value() || OwnedCar().Parking().Value());
 }
 
 TEST_F(PlacesTest, ACarThatSlipsIntoTheNextBayCanStillBeLeft) {
-    Start(DrivingAt(kFirstBay, 90));
+    Start(SavedGame::DrivingAt(kFirstBay, 90));
     PushStick({0.4f, 0});
     ASSERT_TRUE(StepUntil([&] { return !MallBay(0).IsParked().Value(); }, 5));
 
-    EXPECT_EQ(Car().Parking().Value(), &MallBay(1));
+    EXPECT_EQ(OwnedCar().Parking().Value(), &MallBay(1));
     EXPECT_TRUE(Offers("ExitCar"));
 }
 
@@ -70,33 +68,32 @@ TEST_F(PlacesTest, TheMallSellsNothingWhileEveryBayIsTaken) {
         save.WithCar(1, "Metro Cab " + std::to_string(save.record.Cars.size()), kFirstBay + kToNextBay * bay);
     }
     Start(save);
-    ASSERT_TRUE(play.WalkTo(PlaceOf(Pad("Pip Hatch Stand"))));
+    ASSERT_TRUE(player.WalkTo(PlaceOf(PadOf("Pip Hatch Stand"))));
     StepSeconds(3);
-    EXPECT_EQ(Balance(), 32500);
+    EXPECT_EQ(Balance(), kStartCash);
 
-    Car(3).SetPosition(kMallRoad);
-    ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+    OwnedCar(3).SetPosition(kMallRoad);
+    ASSERT_TRUE(player.UsePad(PadOf("Pip Hatch Stand")));
     ASSERT_TRUE(Tap("Mall"));
-    EXPECT_THAT(PlaceOf(Car(6)), IsAt(PlaceOf(MallBay(3))));
+    EXPECT_THAT(PlaceOf(OwnedCar(6)), IsAt(PlaceOf(MallBay(3))));
 }
 
 TEST_F(PlacesTest, TheHouseGrowsLevelByLevelUntilItsPadRetires) {
     SavedGame save = SavedGame::AfterIntro().StandingAt(kHomeYard);
     save.money = 10'000'000;
     Start(save);
-    int bought = 0;
-    Get<Game::Objects::House>().OnBought().Subscribe(listening, [&] { ++bought; });
-    Game::UI::ActionContainer& pad = Pad("HouseFront");
+    const int& bought = Count(Get<Game::Objects::House>().OnBought());
+    Game::UI::ActionContainer& pad = PadOf("HouseFront");
     EXPECT_THAT(HouseModelsShown(), ElementsAre("house_plot", "house_0 Preview"));
 
-    ASSERT_TRUE(play.UsePad(pad));
+    ASSERT_TRUE(player.UsePad(pad));
     EXPECT_THAT(HouseModelsShown(), ElementsAre("house_0", "house_1 Preview"));
     EXPECT_EQ(StoredRecord().HouseLevel, 0);
     EXPECT_LT(Balance(), save.money);
     StepSeconds(3);
     EXPECT_EQ(bought, 1) << "standing on must not buy the next level";
 
-    for (int level = 1; level <= 3; ++level) ASSERT_TRUE(play.UsePad(pad));
+    for (int level = 1; level <= 3; ++level) ASSERT_TRUE(player.UsePad(pad));
     EXPECT_THAT(HouseModelsShown(), ElementsAre("house_3"));
     EXPECT_FALSE(pad.Object().IsActive());
     EXPECT_EQ(bought, 4);

@@ -1,14 +1,14 @@
 #include "engine/audio/audio_source.h"
 #include "foundation/audio/audio_view.h"
 #include "hud/object_button.h"
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
 using namespace Engine;
 using namespace Spots;
 
-class PlayerTest : public TownFixture {
+class PlayerTest : public GameFixture {
 protected:
     const AudioSource& Footsteps() const {
         return Scene().Find(Audio::AudioView::kResource)->Get<Audio::AudioView>()->FootstepsSource();
@@ -17,6 +17,18 @@ protected:
         return driver.TakeButton().Object().IsActiveSelf();
     }
 };
+
+TEST_F(PlayerTest, ANewPlayerIsWelcomedAndWalksWhereTheStickPoints) {
+    Start();
+    EXPECT_TRUE(Shows("Welcome to Lapville!"));
+    const Vec3 start = Position();
+
+    PushStick({1, 0});
+    StepSeconds(1);
+
+    EXPECT_NEAR(Position().x - start.x, 6.5f, 0.2f);
+    EXPECT_NEAR(Position().z, start.z, 0.01f);
+}
 
 TEST_F(PlayerTest, FacesTheStickAtOnceAndIsHeardOnlyWhileWalking) {
     Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kFirstBay).StandingAt(kFirstBay + Vec3(2, 0, 0)));
@@ -45,45 +57,45 @@ TEST_F(PlayerTest, DrivingOffLeavesHomeAndTheDriverWhoStoodByTheCar) {
                          .WithDriver(0, "Rookie Rae", byTheDoor + Vec3(1, 0, 0))
                          .StandingAt(byTheDoor);
     Start(save);
-    EXPECT_TRUE(Player().IsInHome().Value() && OffersToFollow(Driver()));
+    EXPECT_TRUE(Player().IsInHome().Value() && OffersToFollow(HiredDriver()));
 
     ASSERT_TRUE(Tap("EnterCar"));
-    EXPECT_FALSE(OffersToFollow(Driver()));
+    EXPECT_FALSE(OffersToFollow(HiredDriver()));
     Close();
 
     save.SittingInCar().record.Player->IsInHome = true;
     Start(save);
-    ASSERT_TRUE(play.DriveTo(kFirstBay));
-    ASSERT_TRUE(play.GetOut());
+    ASSERT_TRUE(player.DriveTo(kFirstBay));
+    ASSERT_TRUE(player.GetOut());
     EXPECT_FALSE(Player().IsInHome().Value());
 }
 
 TEST_F(PlayerTest, ADriverStrandedInTownCanBeTakenAlongAndToldToWaitOnlyAtHome) {
     Start(SavedGame::AfterIntro().WithDriver(0, "Rookie Rae", kMallRoad));
-    ASSERT_TRUE(play.WalkTo(kMallRoad));
+    ASSERT_TRUE(player.WalkTo(kMallRoad));
     ASSERT_TRUE(Tap("TakeDriver"));
     EXPECT_FALSE(Offers("WaitHere"));
 
-    ASSERT_TRUE(play.WalkTo(kHomeYard));
+    ASSERT_TRUE(player.WalkTo(kHomeYard));
     EXPECT_TRUE(StoredRecord().Drivers[0].IsWithPlayer);
     ASSERT_TRUE(Tap("WaitHere"));
     Push({1, 0}, 1);
 
-    EXPECT_FALSE(Player().PickedDriver().Value() || OffersToFollow(Driver()));
-    EXPECT_THAT(PlaceOf(Driver()), IsWithin(3.0f, kHomeYard));
+    EXPECT_FALSE(Player().PickedDriver().Value() || OffersToFollow(HiredDriver()));
+    EXPECT_THAT(PlaceOf(HiredDriver()), IsWithin(3.0f, kHomeYard));
 }
 
 TEST_F(PlayerTest, ADriverWhoSetsOutBesideThePlayerComesBackWithoutAStaleButton) {
     Start(Staffed().StandingAt(kGarageA + Vec3(2, 0, -3)));
-    ASSERT_TRUE(OffersToFollow(Driver()));
+    ASSERT_TRUE(OffersToFollow(HiredDriver()));
     Garage().Drive();
-    ASSERT_TRUE(play.WalkTo(kHomeYard));
+    ASSERT_TRUE(player.WalkTo(kHomeYard));
 
     Garage().Cancel();
     StepFrames(3);
-    EXPECT_FALSE(OffersToFollow(Driver()));
+    EXPECT_FALSE(OffersToFollow(HiredDriver()));
 
-    ASSERT_TRUE(play.WalkTo(kGarageA + Vec3(2, 0, -3)));
+    ASSERT_TRUE(player.WalkTo(kGarageA + Vec3(2, 0, -3)));
     EXPECT_TRUE(Offers("TakeDriver"));
 }
 
@@ -96,7 +108,7 @@ TEST_F(PlayerTest, WalkingPastADriverWithAnotherInTowLeavesNoButtonBehind) {
 
     Push({0, -1}, 1);
 
-    EXPECT_FALSE(OffersToFollow(Driver(0)) || OffersToFollow(Driver(1)));
+    EXPECT_FALSE(OffersToFollow(HiredDriver(0)) || OffersToFollow(HiredDriver(1)));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "engine/platform/preference_store.h"
 #include "foundation/services/i_prefs_service.h"
 #include "game/objects/house.h"
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -12,9 +12,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class SaveRecordTest : public TownFixture {
+class SaveRecordTest : public GameFixture {
 protected:
-    std::string StoredText() const { return Get<PreferenceStore>().GetString(kGameKey); }
     Vec3 StoredPlace() const { return StoredRecord().Player.value().Position; }
     bool ShowsHouse(std::string_view model) const {
         return Get<Game::Objects::House>().Object().FindChild(model)->IsActive();
@@ -22,7 +21,7 @@ protected:
 };
 
 TEST_F(SaveRecordTest, KeepsItsStoredFormAndFillsInWhatIsMissing) {
-    saveFolder.Write("prefs.json", R"({"YauxxvxcdhzOwdEFqmx": "{\"MissionIndex\":6}"})");
+    saveFolder.Write(kSaveFile, R"({"YauxxvxcdhzOwdEFqmx": "{\"MissionIndex\":6}"})");
     Start();
     Progress().TakeNpcToDestinationMissionCompleted("Fare");
     EXPECT_EQ(StoredText(),
@@ -51,9 +50,9 @@ TEST_F(SaveRecordTest, NothingIsWrittenInTheMiddleOfAnIntroductoryMission) {
     EXPECT_FALSE(Progress().IsReady().Value());
     StepSeconds(2.5f);
     EXPECT_TRUE(Progress().IsReady().Value());
-    ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+    ASSERT_TRUE(player.UsePad(PadOf("Pip Hatch Stand")));
     ASSERT_TRUE(Tap("Mall"));
-    ASSERT_TRUE(play.GetIn());
+    ASSERT_TRUE(player.GetIn());
     StepSeconds(8);
     App().Pause();
 
@@ -61,7 +60,7 @@ TEST_F(SaveRecordTest, NothingIsWrittenInTheMiddleOfAnIntroductoryMission) {
 
     EXPECT_EQ(StoredText(), "");
     EXPECT_THAT(Progress().Cars().Items(), IsEmpty());
-    EXPECT_EQ(Balance(), 32500) << "the car that is gone must not stay paid for";
+    EXPECT_EQ(Balance(), kStartCash) << "the car that is gone must not stay paid for";
 }
 
 TEST_F(SaveRecordTest, ThePlayerIsSavedEverySevenSecondsOnReleaseOnPauseAndOnClose) {
@@ -90,7 +89,7 @@ TEST_F(SaveRecordTest, ThePlayerIsSavedEverySevenSecondsOnReleaseOnPauseAndOnClo
 TEST_F(SaveRecordTest, ABlockedSaveKeepsThePlayersPoseAndRefreshesTheRest) {
     Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kFirstBay).StandingAt(kMallRoad));
     Progress().SetBlockPlayerPositionSave(true);
-    Car().SetPosition(kHomeYard);
+    OwnedCar().SetPosition(kHomeYard);
 
     Push({1, 0}, 1);
 
@@ -100,37 +99,36 @@ TEST_F(SaveRecordTest, ABlockedSaveKeepsThePlayersPoseAndRefreshesTheRest) {
 
 TEST_F(SaveRecordTest, ADriverComesBackInTheirCarAndAWalkerBesideIt) {
     Start(SavedGame::AfterIntro().WithCar(1, "Metro Cab", kFirstBay).WithCar(0, "Pip Hatch", kMallRoad).SittingInCar());
-    EXPECT_EQ(State().CurrentCar(), &Car(1));
+    EXPECT_EQ(State().CurrentCar(), &OwnedCar(1));
     EXPECT_TRUE(Player().IsInCar().Value());
     EXPECT_FALSE(Offers("ExitCar")) << "there is no getting out on the open road";
 
-    ASSERT_TRUE(play.DriveTo(PlaceOf(MallBay(2))));
+    ASSERT_TRUE(player.DriveTo(PlaceOf(MallBay(2))));
     Restart();
     EXPECT_TRUE(MallBay(0).IsParked().Value());
     EXPECT_FALSE(MallBay(1).IsParked().Value());
-    EXPECT_EQ(MallBay(2).Car().Value(), &Car(1));
+    EXPECT_EQ(MallBay(2).Car().Value(), &OwnedCar(1));
 
     ASSERT_TRUE(Tap("ExitCar"));
     Restart();
     EXPECT_FALSE(State().IsInCar());
-    EXPECT_EQ(Progress().CurrentCar().Value(), &Car(1));
+    EXPECT_EQ(Progress().CurrentCar().Value(), &OwnedCar(1));
     EXPECT_TRUE(Offers("EnterCar"));
 }
 
 TEST_F(SaveRecordTest, DrivingGaragesSetOutAgainEvenAfterARestartBeforeTheyDid) {
-    WriteSave(Staffed(true)
+    Load(Staffed(true)
                   .WithCar(1, "Metro Cab", kMallRoad)
                   .WithDriver(1, "Cabbie Cole", kMallRoad)
                   .WithStaffedGarage("Garage B", true));
-    Load();
     StepFrames(3);
-    EXPECT_FALSE(Garage(0).IsDriving().Value() || Garage(1).IsDriving().Value());
-    EXPECT_TRUE(Garage(1).Contains(Car(1))) << "a car saved on its lap starts from its garage";
+    EXPECT_FALSE(Garage().IsDriving().Value() || Garage("Garage B").IsDriving().Value());
+    EXPECT_TRUE(Garage("Garage B").Contains(OwnedCar(1))) << "a car saved on its lap starts from its garage";
 
     Restart();
 
-    EXPECT_TRUE(Garage(0).IsDriving().Value() && Garage(1).IsDriving().Value());
-    EXPECT_TRUE(StepUntil([&] { return Balance() > 32500; }, 90));
+    EXPECT_TRUE(Garage().IsDriving().Value() && Garage("Garage B").IsDriving().Value());
+    EXPECT_TRUE(StepUntil([&] { return Balance() > kStartCash; }, 90));
 }
 
 TEST_F(SaveRecordTest, ACarThatStandsInAHiredCarsGarageDoesNotTakeItsPlace) {
@@ -141,13 +139,13 @@ TEST_F(SaveRecordTest, ACarThatStandsInAHiredCarsGarageDoesNotTakeItsPlace) {
               .WithDriver(0, "Rookie Rae", kGarageA)
               .WithStaffedGarage("Garage A", true));
     StepSeconds(3);
-    State().EnterCar(&Car(0), true);
-    ASSERT_TRUE(play.DriveTo(kGarageA, [&] { return Car(0).DriverGarage().Value() != nullptr; }));
-    ASSERT_TRUE(play.GetOut());
+    State().EnterCar(&OwnedCar(0), true);
+    ASSERT_TRUE(player.DriveTo(kGarageA, [&] { return OwnedCar(0).DriverGarage().Value() != nullptr; }));
+    ASSERT_TRUE(player.GetOut());
 
     Restart();
 
-    EXPECT_EQ(Garage().Car(), &Car(1));
+    EXPECT_EQ(Garage().Car(), &OwnedCar(1));
     EXPECT_TRUE(Garage().IsDriving().Value());
 }
 
@@ -170,7 +168,7 @@ TEST_F(SaveRecordTest, EntriesThatCannotBeRestoredAreLoggedKeptAndPassedOver) {
     EXPECT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Rookie Rae"));
     EXPECT_THAT(NamesOf(Progress().DriverGarages()), ElementsAre("Garage A"));
     EXPECT_FALSE(Player().IsInCar().Value());
-    ASSERT_TRUE(play.GetIn());
+    ASSERT_TRUE(player.GetIn());
     EXPECT_EQ(StoredRecord().CurrentCar, 2);
     for (const char* name : {"Old Shed", "Minus One", "Lost Hatch", "Future Car", "Nobody Known"}) {
         EXPECT_THAT(Lines(), Contains(HasSubstr(name)));
@@ -179,7 +177,7 @@ TEST_F(SaveRecordTest, EntriesThatCannotBeRestoredAreLoggedKeptAndPassedOver) {
 }
 
 TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
-    SavedGame save = DrivingAt(kFirstBay);
+    SavedGame save = SavedGame::DrivingAt(kFirstBay);
     save.record.CurrentCar = 7;
     save.record.HouseLevel = 99;
     save.record.TakeNpcMissionIndex = save.record.BonusMissionIndex = save.record.RaceIndex = -3;

@@ -6,7 +6,7 @@
 #include "game/objects/car_show_room.h"
 #include "progression/collection/collection_view.h"
 #include "progression/shop/shop_view.h"
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using testing::UnorderedElementsAre;
 using CarAction = CarsController::CarAction;
 using DriverAction = DriversController::DriverAction;
 
-class ShowRoomTest : public TownFixture {
+class ShowRoomTest : public GameFixture {
 protected:
     Game::Controllers::ICarsController& Cars() const { return Get<Game::Controllers::ICarsController>(); }
     Game::Controllers::IDriversController& Drivers() const { return Get<Game::Controllers::IDriversController>(); }
@@ -49,8 +49,6 @@ protected:
         }
         return gap;
     }
-
-    Lifetime listening;
 };
 
 TEST_F(ShowRoomTest, EachChoicePutsTheCarInItsPlaceUnderTheFirstFreeName) {
@@ -62,32 +60,32 @@ TEST_F(ShowRoomTest, EachChoicePutsTheCarInItsPlaceUnderTheFirstFreeName) {
     WinCar("Park", {.Actions = {CarAction::Park}, .Position = Vec3(64, 9, 0), .Rotation = Vec3(0, 90, 0)});
 
     EXPECT_THAT(NamesOf(Progress().Cars()), ElementsAre("Metro Cab 1", "Metro Cab", "Metro Cab 2", "Pip Hatch"));
-    EXPECT_THAT(PlaceOf(Car(1)), IsAt(kFirstBay));
-    EXPECT_THAT(&Car(1), Faces(180));
-    EXPECT_THAT(PlaceOf(Car(2)), IsAt(kFirstHomeCarPoint));
-    EXPECT_THAT(&Car(2), Faces(0));
-    EXPECT_THAT(PlaceOf(Car(3)), IsAt({64, 0, 0}));
-    EXPECT_THAT(&Car(3), Faces(90));
-    EXPECT_LT(PlaceOf(Car(3)).y, 1);
+    EXPECT_THAT(PlaceOf(OwnedCar(1)), IsAt(kFirstBay));
+    EXPECT_THAT(&OwnedCar(1), Faces(180));
+    EXPECT_THAT(PlaceOf(OwnedCar(2)), IsAt(kFirstHomeCarPoint));
+    EXPECT_THAT(&OwnedCar(2), Faces(0));
+    EXPECT_THAT(PlaceOf(OwnedCar(3)), IsAt({64, 0, 0}));
+    EXPECT_THAT(&OwnedCar(3), Faces(90));
+    EXPECT_LT(PlaceOf(OwnedCar(3)).y, 1);
     EXPECT_EQ(StoredRecord().Cars.at(2).Index, 1);
     EXPECT_FALSE(State().IsInCar());
 }
 
 TEST_F(ShowRoomTest, DriveLeavesTheOldCarForTheNewOneAndBringsTheFollowerAlong) {
-    Start(DrivingAt(kHomeYard));
+    Start(SavedGame::DrivingAt(kHomeYard));
     WinDriver("Take");
     WinCar("Drive", {.Index = 2});
-    EXPECT_EQ(State().CurrentCar(), &Car(1));
+    EXPECT_EQ(State().CurrentCar(), &OwnedCar(1));
     EXPECT_THAT(Position(), IsAt(kFirstBay));
     StepSeconds(1);
     EXPECT_TRUE(Offers("ExitCar"));
 
-    ASSERT_TRUE(play.DriveTo({192, 0, 0}));
-    EXPECT_THAT(PlaceOf(Car(0)), IsAt(kHomeYard));
+    ASSERT_TRUE(player.DriveTo({192, 0, 0}));
+    EXPECT_THAT(PlaceOf(OwnedCar(0)), IsAt(kHomeYard));
     Restart();
 
     ASSERT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Rookie Rae"));
-    EXPECT_THAT(PlaceOf(Driver()), IsWithin(2.0f, Position()));
+    EXPECT_THAT(PlaceOf(HiredDriver()), IsWithin(2.0f, Position()));
 }
 
 TEST_F(ShowRoomTest, CarsAndDriversFindFreeGroundWhenEveryPlaceIsTakenAndAfterARestart) {
@@ -105,11 +103,11 @@ TEST_F(ShowRoomTest, CarsAndDriversFindFreeGroundWhenEveryPlaceIsTakenAndAfterAR
     ASSERT_EQ(Progress().Drivers().Items().size(), 8u);
     EXPECT_GT(SmallestGap(Progress().Cars()), 2.5f);
     EXPECT_GT(SmallestGap(Progress().Drivers()), 1);
-    EXPECT_THAT(PlaceOf(Car(14)), IsWithin(15.0f, kFirstBay));
-    EXPECT_THAT(PlaceOf(Car(15)), IsWithin(15.0f, kFirstHomeCarPoint));
-    EXPECT_THAT(PlaceOf(Driver(7)), IsWithin(6.0f, kFirstHomeDriverPoint));
-    ASSERT_TRUE(play.GetIn(&Car(14)));
-    EXPECT_TRUE(play.DriveTo({64, 0, 0}));
+    EXPECT_THAT(PlaceOf(OwnedCar(14)), IsWithin(15.0f, kFirstBay));
+    EXPECT_THAT(PlaceOf(OwnedCar(15)), IsWithin(15.0f, kFirstHomeCarPoint));
+    EXPECT_THAT(PlaceOf(HiredDriver(7)), IsWithin(6.0f, kFirstHomeDriverPoint));
+    ASSERT_TRUE(player.GetIn(&OwnedCar(14)));
+    EXPECT_TRUE(player.DriveTo({64, 0, 0}));
 }
 
 TEST_F(ShowRoomTest, ABayThatOnlyReadsFreeIsPassedOver) {
@@ -118,7 +116,7 @@ TEST_F(ShowRoomTest, ABayThatOnlyReadsFreeIsPassedOver) {
 
     WinCar("Mall");
 
-    EXPECT_THAT(PlaceOf(Car(1)), IsAt(kFirstBay + kToNextBay));
+    EXPECT_THAT(PlaceOf(OwnedCar(1)), IsAt(kFirstBay + kToNextBay));
 }
 
 TEST_F(ShowRoomTest, RequestsWaitTheirTurnAndAreAnnouncedWithThePanelsBack) {
@@ -127,8 +125,8 @@ TEST_F(ShowRoomTest, RequestsWaitTheirTurnAndAreAnnouncedWithThePanelsBack) {
     ASSERT_TRUE(Tap("ShopButton"));
     std::vector<std::string> heard;
     const auto hear = [&](Component& added) { heard.push_back(shop.Canvas()->Enabled() ? added.Name() : "unseen"); };
-    Cars().OnCarAdded().Subscribe(listening, [&](int index) { heard.push_back("car " + std::to_string(index)); });
-    Drivers().OnDriverAdded().Subscribe(listening,
+    Cars().OnCarAdded().Subscribe(lifetime, [&](int index) { heard.push_back("car " + std::to_string(index)); });
+    Drivers().OnDriverAdded().Subscribe(lifetime,
                                         [&](int index) { heard.push_back("driver " + std::to_string(index)); });
 
     Cars().AddCar({.Index = 1, .Callback = hear});
@@ -151,23 +149,23 @@ TEST_F(ShowRoomTest, RequestsWaitTheirTurnAndAreAnnouncedWithThePanelsBack) {
 
 TEST_F(ShowRoomTest, ClosingTheGameDeliversEveryRequestByItsFirstChoice) {
     Start(SavedGame::AfterIntro());
-    ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+    ASSERT_TRUE(player.UsePad(PadOf("Pip Hatch Stand")));
     Drivers().AddDriver({.Index = 1});
     Cars().AddCar({.Index = 4});
 
     Restart();
 
-    EXPECT_EQ(Balance(), 32500 - Car(0).Price());
+    EXPECT_EQ(Balance(), kStartCash - OwnedCar(0).Price());
     ASSERT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch", "Vista Coupe"));
-    EXPECT_THAT(PlaceOf(Car(0)), IsAt(kFirstBay));
+    EXPECT_THAT(PlaceOf(OwnedCar(0)), IsAt(kFirstBay));
     EXPECT_TRUE(State().IsInCar());
     EXPECT_THAT(Position(), IsAt(kFirstBay + kToNextBay));
-    EXPECT_THAT(PlaceOf(Driver()), IsAt(kFirstHomeDriverPoint));
+    EXPECT_THAT(PlaceOf(HiredDriver()), IsAt(kFirstHomeDriverPoint));
 }
 
 TEST_F(ShowRoomTest, WhatWasPaidForIsOfferedAgainOnceAfterAKill) {
     Start(SavedGame::AfterIntro());
-    ASSERT_TRUE(play.UsePad(Pad("Pip Hatch Stand")));
+    ASSERT_TRUE(player.UsePad(PadOf("Pip Hatch Stand")));
     Drivers().AddDriver({.Index = 1});
 
     Kill();
@@ -179,8 +177,8 @@ TEST_F(ShowRoomTest, WhatWasPaidForIsOfferedAgainOnceAfterAKill) {
     Kill();
     Start();
 
-    EXPECT_FALSE(FindButton("Home"));
-    EXPECT_EQ(Balance(), 32500 - Car(0).Price());
+    EXPECT_FALSE(Offers("Home"));
+    EXPECT_EQ(Balance(), kStartCash - OwnedCar(0).Price());
     EXPECT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch"));
     EXPECT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Cabbie Cole"));
 }
@@ -196,9 +194,9 @@ TEST_F(ShowRoomTest, ADriverCanAlwaysGoSomewhere) {
     Push({1, 0}, 1);
 
     EXPECT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Rookie Rae", "Rookie Rae 1"));
-    EXPECT_EQ(Player().PickedDriver().Value(), &Driver(0));
-    EXPECT_THAT(PlaceOf(Driver(0)), IsAt(Position() - Vec3(1.5f, 0, 0)));
-    EXPECT_THAT(PlaceOf(Driver(1)), IsAt(kFirstHomeDriverPoint));
+    EXPECT_EQ(Player().PickedDriver().Value(), &HiredDriver(0));
+    EXPECT_THAT(PlaceOf(HiredDriver(0)), IsAt(Position() - Vec3(1.5f, 0, 0)));
+    EXPECT_THAT(PlaceOf(HiredDriver(1)), IsAt(kFirstHomeDriverPoint));
 }
 
 TEST_F(ShowRoomTest, ADragTurnsTheCameraAboutTheOneCarOnShowUntilTheNextOpening) {

@@ -11,7 +11,7 @@
 #include "game/objects/destination_arrow.h"
 #include "game/objects/destination_point.h"
 #include "game/objects/destination_points.h"
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -19,14 +19,12 @@ using namespace Engine;
 using namespace Game::Components;
 using namespace Spots;
 
-using SmallComponentsTest = TownFixture;
+using SmallComponentsTest = GameFixture;
 
 TEST_F(SmallComponentsTest, GatedPadsOpenAsTheIntroductionEndsAndAtOnceAfterARestart) {
-    SavedGame save = DrivingAt(kMallRoad);
-    save.record.MissionIndex = 5;
-    Start(save);
+    Start(SavedGame::DrivingAt(kMallRoad).AtMission(5));
     const auto openPads = [&] {
-        return Pad("Cabbie Cole Desk").Object().IsActive() + Pad("Metro Cab Stand").Collider().Enabled();
+        return PadOf("Cabbie Cole Desk").Object().IsActive() + PadOf("Metro Cab Stand").Collider().Enabled();
     };
     EXPECT_EQ(openPads(), 0);
 
@@ -54,7 +52,7 @@ TEST_F(SmallComponentsTest, ARouteHidesTheMarkersThatAreReachedExceptItsGoals) {
     }
 
     for (auto* point : route.Points()) {
-        ASSERT_TRUE(play.WalkTo(PlaceOf(*point)));
+        ASSERT_TRUE(player.WalkTo(PlaceOf(*point)));
         EXPECT_EQ(point->DestinationArrow().Object().IsActive(), point == route.Points().back());
     }
     EXPECT_EQ(reached, std::ssize(route.Points()));

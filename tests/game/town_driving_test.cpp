@@ -1,7 +1,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/camera.h"
 #include "game/data/camera_ids.h"
-#include "support/town_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr Vec3 kCrossroads{64, 0, 0};
 constexpr Vec3 kSouthRoad{0, 0, -128};
 constexpr float kKerbToKerb = 9;
 
-class TownDrivingTest : public TownFixture {
+class TownDrivingTest : public GameFixture {
 protected:
     static SavedGame InTheFastestCar(Vec3 position, float heading) {
         return SavedGame::AfterIntro().WithCar(5, "Comet GT", position, heading).SittingInCar();
@@ -25,7 +25,7 @@ protected:
     }
     /// Starts at the crossroads with the car's nose hard against a block to the north.
     void StartStuck() {
-        Start(DrivingAt(kCrossroads - Vec3(0, 0, 1)));
+        Start(SavedGame::DrivingAt(kCrossroads - Vec3(0, 0, 1)));
         PlaceBlock(kCrossroads + Vec3(0, 0, 2.6f), {6, 4, 1});
         Push({0, 1}, 2);
     }
@@ -66,7 +66,7 @@ TEST_F(TownDrivingTest, TheRescueTriesWestEastNorthAndSouthAndThenTurnsTheCarAbo
         ASSERT_TRUE(Tap("HomeButton"));
 
         EXPECT_THAT(Position(), IsWithin(0.3f, stuckAt + sides[roofs < 4 ? roofs : 1]));
-        EXPECT_THAT(&Car(), Faces(roofs < 4 ? 0 : 180));
+        EXPECT_THAT(&OwnedCar(), Faces(roofs < 4 ? 0 : 180));
         EXPECT_FALSE(Offers("HomeButton"));
         Close();
     }
@@ -81,7 +81,7 @@ TEST_F(TownDrivingTest, ACarSlidesAlongTheEdgeOfTown) {
 
     EXPECT_GT(Position().x - touching.x, 20);
     EXPECT_NEAR(Position().z, touching.z, 1);
-    EXPECT_GT(Car().Transform().Up().y, 0.95f);
+    EXPECT_GT(OwnedCar().Transform().Up().y, 0.95f);
 }
 
 TEST_F(TownDrivingTest, NeitherRammingNorARescueNorGettingOutLeavesTheTown) {
@@ -130,6 +130,14 @@ TEST_F(TownDrivingTest, TheCameraHoldsTheCarSteadyAndTheCarGoesAsFarAtAnyFrameRa
     }
     EXPECT_GT(reached[0], -50);
     EXPECT_THAT(reached, testing::Each(testing::FloatNear(reached[0], 1)));
+}
+
+TEST_F(TownDrivingTest, ACarPutDownHalfInsideAWallEndsUpOnTheGroundOutsideIt) {
+    const Vec3 gardenFence{160, 0, -119};
+    Start(SavedGame::DrivingAt(gardenFence));
+    StepSeconds(1);
+    EXPECT_GT(Position().y, 0);
+    EXPECT_LT(Position().z, gardenFence.z - 1);
 }
 
 }  // namespace

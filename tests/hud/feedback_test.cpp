@@ -77,13 +77,13 @@ TEST_F(FeedbackTest, ATrailLandsOneByOneOnItsIconAndCompletesLast) {
     const std::vector<Image*> images = Trail().Object().GetAllInChildren<Image>();
     const int& taps = Count(Get<Haptics>().OnPlayed());
     const Vec3 target = HudIconOf(CollectionType::Gem).Position();
-    const double start = Get<FrameTime>().Now();
+    const double start = Now();
     std::vector<double> landings;
     std::vector<std::size_t> landedAtCompletion;
 
     Trail().AnimateCollection(
         CollectionType::Gem, {270, 400, 0}, [&] { landedAtCompletion.push_back(landings.size()); },
-        [&] { landings.push_back(Get<FrameTime>().Now() - start); });
+        [&] { landings.push_back(Now() - start); });
     StepSeconds(4);
 
     ASSERT_EQ(landings.size(), images.size());

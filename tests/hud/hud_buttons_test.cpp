@@ -53,20 +53,20 @@ TEST_F(HudButtonsTest, EveryButtonOpensItsPanelWhichShieldsTheRestUntilItIsClose
             ASSERT_TRUE(Tap(button.name));
             StepSeconds(0.5f);
             EXPECT_TRUE(button.isOpen());
-            for (const PanelButton& other : PanelButtons()) EXPECT_FALSE(FindButton(other.name)) << other.name;
+            for (const PanelButton& other : PanelButtons()) EXPECT_FALSE(Offers(other.name)) << other.name;
             EXPECT_TRUE(Shows("32,500"));
 
             ASSERT_TRUE(Tap("Close"));
             StepSeconds(0.5f);
             EXPECT_FALSE(button.isOpen());
-            EXPECT_FALSE(FindButton("Close"));
+            EXPECT_FALSE(Offers("Close"));
         }
     }
 }
 
 TEST_F(HudButtonsTest, TheIntroductionLocksAllButSkillsAndSettings) {
     Start();
-    EXPECT_FALSE(FindButton("AddCash"));
+    EXPECT_FALSE(Offers("AddCash"));
     const int& clicks = CountSound("button");
     for (const PanelButton& button : PanelButtons()) {
         SCOPED_TRACE(button.name);

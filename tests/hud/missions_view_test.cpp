@@ -5,7 +5,6 @@
 #include "activities/racing/race.h"
 #include "engine/ui/button.h"
 #include "foundation/extensions/number_extensions.h"
-#include "game/controllers/i_game_controller.h"
 #include "hud/hud_fixture.h"
 
 namespace {
@@ -16,20 +15,12 @@ using Extensions::NumberExtensions::FormatWithCommas;
 
 class MissionsViewTest : public HudFixture {
 protected:
-    Controllers::IGameController& Controller() { return Get<Controllers::IGameController>(); }
-
     void Open() {
         ASSERT_TRUE(Tap("MissionsButton"));
         StepSeconds(0.5f);
     }
 
-    /// `row` is "race", "taxi" or "bonus".
-    std::optional<Vec2> PlayButtonOf(std::string_view row) {
-        for (const ReachableButton& found : Get<CanvasSystem>().ReachableButtons()) {
-            if (found.name == "Play" && found.button->Object().Parent()->Name() == row) return found.position;
-        }
-        return std::nullopt;
-    }
+    bool OffersToPlay(std::string_view row) const { return Offers(pastimes.PlayButtonOf(row)); }
 };
 
 TEST_F(MissionsViewTest, RowsThatNeedACarSaySoOnlyUntilThereIsOne) {
@@ -38,47 +29,47 @@ TEST_F(MissionsViewTest, RowsThatNeedACarSaySoOnlyUntilThereIsOne) {
     Start(save);
     Open();
     EXPECT_TRUE(Shows("Buy a new car"));
-    EXPECT_FALSE(PlayButtonOf("race"));
-    EXPECT_FALSE(PlayButtonOf("taxi"));
-    EXPECT_TRUE(PlayButtonOf("bonus"));
+    EXPECT_FALSE(OffersToPlay("race"));
+    EXPECT_FALSE(OffersToPlay("taxi"));
+    EXPECT_TRUE(OffersToPlay("bonus"));
 
     ASSERT_TRUE(Tap("Close"));
-    Get<Controllers::IPlayerStateController>().EnterCar(Controller().Cars().Items().front(), true);
+    State().EnterCar(Progress().Cars().Items().front(), true);
     Open();
     EXPECT_FALSE(Shows("Buy a new car"));
     EXPECT_FALSE(Shows("Come back later"));
-    EXPECT_TRUE(PlayButtonOf("race"));
-    EXPECT_TRUE(PlayButtonOf("taxi"));
-    EXPECT_TRUE(Shows(FormatWithCommas(Controller().NextRace()->WinAmount())));
-    EXPECT_TRUE(Shows(FormatWithCommas(Controller().NextDrivingMission()->RewardAmount())));
+    EXPECT_TRUE(OffersToPlay("race"));
+    EXPECT_TRUE(OffersToPlay("taxi"));
+    EXPECT_TRUE(Shows(FormatWithCommas(Progress().NextRace()->WinAmount())));
+    EXPECT_TRUE(Shows(FormatWithCommas(Progress().NextDrivingMission()->RewardAmount())));
 }
 
 TEST_F(MissionsViewTest, ARowThatIsPlayedThroughSaysComeBackLater) {
-    Start(DrivingOnTheLawn());
-    while (Controller().NextRace()) Controller().RaceCompleted();
+    Start(SavedGame::DrivingAt(kLawn));
+    while (Progress().NextRace()) Progress().RaceCompleted();
     Open();
     EXPECT_TRUE(Shows("Come back later"));
-    EXPECT_FALSE(PlayButtonOf("race"));
-    EXPECT_TRUE(PlayButtonOf("taxi"));
+    EXPECT_FALSE(OffersToPlay("race"));
+    EXPECT_TRUE(OffersToPlay("taxi"));
 }
 
 TEST_F(MissionsViewTest, PlayClosesThePanelAndStartsThatRowsActivity) {
     for (const std::string_view row : {"race", "taxi", "bonus"}) {
         SCOPED_TRACE(row);
-        Start(DrivingOnTheLawn());
+        Start(SavedGame::DrivingAt(kLawn));
         Open();
         ASSERT_TRUE(Tap("Close"));
         Open();
         const int& clicks = CountSound("button");
 
-        TapAt(PlayButtonOf(row).value());
+        ASSERT_TRUE(Tap(pastimes.PlayButtonOf(row)));
         StepSeconds(0.5f);
 
         EXPECT_EQ(clicks, 1);
         EXPECT_FALSE(Get<UI::MissionsView>().IsVisible());
-        EXPECT_FALSE(Controller().CanStartActivity());
-        EXPECT_EQ(Controller().IsRacing().Value(), row == "race");
-        EXPECT_EQ(FindButton("ExitButton").has_value(), row != "taxi");
+        EXPECT_FALSE(Progress().CanStartActivity());
+        EXPECT_EQ(Progress().IsRacing().Value(), row == "race");
+        EXPECT_EQ(Offers("ExitButton"), row != "taxi");
         Kill();
     }
 }

@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "foundation/managers/i_balance_manager.h"
 #include "game/components/car_components.h"
-#include "game/controllers/i_game_controller.h"
 #include "game/data/layers.h"
 #include "hud/hud_fixture.h"
 #include "hud/info_trigger.h"
@@ -13,8 +12,6 @@ namespace {
 
 using namespace Engine;
 using namespace Game;
-
-constexpr std::int64_t kStartingCash = 32500;
 
 class WorldWidgetsTest : public HudFixture {
 protected:
@@ -50,7 +47,7 @@ TEST_F(WorldWidgetsTest, APadChargesOnceItHasFilledAndNotForAShorterStay) {
     EXPECT_EQ(invoked, 0);
     StepSeconds(5);
     EXPECT_EQ(invoked, 1);
-    EXPECT_EQ(Balance(), kStartingCash - 12500);
+    EXPECT_EQ(Balance(), kStartCash - 12500);
 }
 
 TEST_F(WorldWidgetsTest, APadThatIsEnteredWhileFillingChargesOnce) {
@@ -62,9 +59,9 @@ TEST_F(WorldWidgetsTest, APadThatIsEnteredWhileFillingChargesOnce) {
     pad.Collider().SetEnabled(false);
     pad.Collider().SetEnabled(true);
     StepSeconds(1.5f);
-    EXPECT_EQ(Balance(), kStartingCash) << "the fill did not start over";
+    EXPECT_EQ(Balance(), kStartCash) << "the fill did not start over";
     StepSeconds(5);
-    EXPECT_EQ(Balance(), kStartingCash - 1000);
+    EXPECT_EQ(Balance(), kStartCash - 1000);
 }
 
 TEST_F(WorldWidgetsTest, APadThatIsHiddenOrDisabledWhileFillingChargesNothing) {
@@ -74,7 +71,7 @@ TEST_F(WorldWidgetsTest, APadThatIsHiddenOrDisabledWhileFillingChargesNothing) {
         StandOnTheSpot(1);
         (pad.*setOn)(false);
         StepSeconds(3);
-        EXPECT_EQ(Balance(), kStartingCash);
+        EXPECT_EQ(Balance(), kStartCash);
         PlaceAt(kLawn);
         (pad.*setOn)(true);
     }
@@ -91,11 +88,11 @@ TEST_F(WorldWidgetsTest, APadFollowsItsTerms) {
         bool allowed = true;
     };
     const Case cases[] = {
-        {"exactly affordable", kStartingCash, {}, true, kStartingCash},
-        {"too dear", kStartingCash + 1, {.autoCharge = false}, false},
+        {"exactly affordable", kStartCash, {}, true, kStartCash},
+        {"too dear", kStartCash + 1, {.autoCharge = false}, false},
         {"owner charges", 100, {.autoCharge = false}, true},
-        {"open to all, but refused at the end", kStartingCash + 1, {.noPrice = true}, false},
-        {"open to all and free", kStartingCash + 1, {.noPrice = true, .autoCharge = false}, true},
+        {"open to all, but refused at the end", kStartCash + 1, {.noPrice = true}, false},
+        {"open to all and free", kStartCash + 1, {.noPrice = true, .autoCharge = false}, true},
         {"no gems", 1, {}, false, 0, CollectionType::Gem},
         {"not a currency", 0, {.noPrice = true, .autoCharge = false}, false, 0, CollectionType::Star},
         {"owner refuses", 100, {}, false, 0, CollectionType::Cash, false},
@@ -103,7 +100,7 @@ TEST_F(WorldWidgetsTest, APadFollowsItsTerms) {
     Start(OnTheLawn());
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Get<IBalanceManager>().Money().Set(kStartingCash);
+        Get<IBalanceManager>().Money().Set(kStartCash);
         UI::ActionContainer& pad = AddPad(0, test.look);
         pad.Init(test.price, test.currency);
         pad.SetCheckFunction([&test] { return test.allowed; });
@@ -112,31 +109,30 @@ TEST_F(WorldWidgetsTest, APadFollowsItsTerms) {
         StandOnTheSpot(2.2f);
 
         EXPECT_EQ(invoked, test.invokes ? 1 : 0);
-        EXPECT_EQ(Balance(), kStartingCash - test.charged);
+        EXPECT_EQ(Balance(), kStartCash - test.charged);
         PlaceAt(kLawn);
         Scene().DestroyImmediate(pad.Object());
     }
 }
 
 TEST_F(WorldWidgetsTest, APlayerWhoIsRestoredOnAPadBuysNothing) {
-    WriteSave(SavedGame::AfterIntro().StandingAt(kSpot));
-    Load();
+    Load(SavedGame::AfterIntro().StandingAt(kSpot));
     AddPad(1000);
     StepSeconds(6);
-    EXPECT_EQ(Balance(), kStartingCash);
+    EXPECT_EQ(Balance(), kStartCash);
 
     PlaceAt(kLawn);
     StandOnTheSpot(2.2f);
-    EXPECT_EQ(Balance(), kStartingCash - 1000);
+    EXPECT_EQ(Balance(), kStartCash - 1000);
 }
 
 TEST_F(WorldWidgetsTest, APadAsksADriverToGetOut) {
-    Start(DrivingOnTheLawn());
+    Start(SavedGame::DrivingAt(kLawn));
     AddPad(1000);
-    CurrentCar().SetPosition(kSpot);
+    OwnedCar().SetPosition(kSpot);
     StepSeconds(2.5f);
     EXPECT_TRUE(Shows("Exit the car"));
-    EXPECT_EQ(Balance(), kStartingCash);
+    EXPECT_EQ(Balance(), kStartCash);
 }
 
 TEST_F(WorldWidgetsTest, AHintZoneSpeaksToThePlayerAndTheirCurrentCarOnly) {
@@ -147,8 +143,8 @@ TEST_F(WorldWidgetsTest, AHintZoneSpeaksToThePlayerAndTheirCurrentCarOnly) {
     zone.Add<Triggers::InfoTrigger>("Mind the gap");
     Scene().Launch(App().Services());
 
-    const auto& cars = Get<Controllers::IGameController>().Cars().Items();
-    const std::pair<Component*, bool> visitors[] = {{cars[0].Get(), false}, {cars[1].Get(), true}, {&Get<Objects::Player>(), true}};
+    const auto& cars = Progress().Cars().Items();
+    const std::pair<Component*, bool> visitors[] = {{cars[0].Get(), false}, {cars[1].Get(), true}, {&Player(), true}};
     for (const auto& [who, speaks] : visitors) {
         SCOPED_TRACE(who->Name());
         Transform& visitor = who->Transform();
@@ -164,39 +160,38 @@ TEST_F(WorldWidgetsTest, AHintZoneSpeaksToThePlayerAndTheirCurrentCarOnly) {
 TEST_F(WorldWidgetsTest, TheEnterButtonIsOfferedBesideAnOwnedCarAndAgainAfterGettingOut) {
     const Vec3 bay{33.5f, 0, 15};
     Start(OnTheLawn().WithCar(0, "Pip Hatch", bay));
-    const Game::Components::CarComponents& parts = CurrentCar().CarComponents();
-    const auto& state = Get<Controllers::IPlayerStateController>();
+    const Game::Components::CarComponents& parts = OwnedCar().CarComponents();
     PlaceAt(bay - kForward * 8.0f);
     StepSeconds(2);
-    EXPECT_FALSE(FindButton("EnterCar"));
+    EXPECT_FALSE(Offers("EnterCar"));
 
     parts.EnterButton().Arrow()->SetActive(true);
     PlaceAt(parts.ExitPoint().Position() * Vec3(1, 0, 1));
-    EXPECT_EQ(Get<Objects::Player>().TriggeredCar().Value(), &CurrentCar());
+    EXPECT_EQ(Player().TriggeredCar().Value(), &OwnedCar());
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(Tap("EnterCar")) << round;
-        EXPECT_TRUE(state.IsInCar());
-        EXPECT_FALSE(FindButton("EnterCar"));
+        EXPECT_TRUE(State().IsInCar());
+        EXPECT_FALSE(Offers("EnterCar"));
         ASSERT_TRUE(Tap("ExitCar"));
-        EXPECT_FALSE(state.IsInCar());
+        EXPECT_FALSE(State().IsInCar());
     }
     EXPECT_FALSE(parts.EnterButton().Arrow()->IsActiveSelf());
 
     PlaceAt(bay - kForward * 8.0f);
-    EXPECT_FALSE(FindButton("EnterCar"));
-    EXPECT_FALSE(Get<Objects::Player>().TriggeredCar().Value());
+    EXPECT_FALSE(Offers("EnterCar"));
+    EXPECT_FALSE(Player().TriggeredCar().Value());
 }
 
 TEST_F(WorldWidgetsTest, AButtonThatIsForcedOffStaysHiddenWhoeverShowsIt) {
-    Start(DrivingOnTheLawn());
-    UI::ObjectButton& button = CurrentCar().CarComponents().ExitButton();
+    Start(SavedGame::DrivingAt(kLawn));
+    UI::ObjectButton& button = OwnedCar().CarComponents().ExitButton();
     button.SetForceActive(false);
     button.SetActive(true);
     StepFrames(2);
-    EXPECT_FALSE(FindButton("ExitCar"));
+    EXPECT_FALSE(Offers("ExitCar"));
 
     button.SetForceActive(true);
-    EXPECT_TRUE(FindButton("ExitCar"));
+    EXPECT_TRUE(Offers("ExitCar"));
 }
 
 }  // namespace

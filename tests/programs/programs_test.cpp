@@ -29,7 +29,7 @@ protected:
     }
 
     Json StoredPlayer() const {
-        return Json::parse(Json::parse(folder.Read("prefs.json"))[GameSession::kGameKey].get<std::string>())["Player"];
+        return Json::parse(Json::parse(folder.Read(kSaveFile))[kGameKey].get<std::string>())["Player"];
     }
 
     GameSession session;
@@ -127,7 +127,7 @@ TEST_F(Programs, TheProbeAnswersEveryLineAndSavesWhenInterrupted) {
 
     probe.Signal(SIGINT);
     EXPECT_EQ(probe.Wait(), EXIT_SUCCESS);
-    EXPECT_NE(folder.Read("prefs.json"), "");
+    EXPECT_NE(folder.Read(kSaveFile), "");
 }
 
 }  // namespace

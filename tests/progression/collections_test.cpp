@@ -6,7 +6,7 @@
 #include "progression/collection/collection_tab_button.h"
 #include "progression/collection/collection_view.h"
 #include "progression/collection/i_collection_controller.h"
-#include "support/progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using testing::IsSupersetOf;
 class Collections : public ProgressionFixture {
 protected:
     void StartWithEntries(const std::string& entries) {
-        StartWith(SavedGame::AfterIntro().StandingAt(kOpenRoad), {{kCollectionsKey, "{\"Data\":[" + entries + "]}"}});
+        Start(OnTheOpenRoad().WithRecord(kCollectionsKey, "{\"Data\":[" + entries + "]}"));
     }
 
     Engine::GameObject& RowOf(const std::string& title) const { return Row<CollectionView, CollectionItem>(title); }
@@ -49,7 +49,7 @@ TEST_F(Collections, CountEachTemplateApartAndLightItsTab) {
     EXPECT_THAT(Signals(), ElementsAre(true, true, false, true));
 
     Restart();
-    EXPECT_EQ(Get<Engine::PreferenceStore>().GetString(kCollectionsKey),
+    EXPECT_EQ(StoredText(kCollectionsKey),
               R"({"Data":[{"Type":3,"Index":0,"ObjectIndex":1,"Value":1,"Completed":false},)"
               R"({"Type":2,"Index":0,"ObjectIndex":1,"Value":2,"Completed":false},)"
               R"({"Type":2,"Index":0,"ObjectIndex":0,"Value":1,"Completed":false}]})");
@@ -67,18 +67,18 @@ TEST_F(Collections, PayWhatTheirRowShowsOneMilestoneAtATime) {
     ASSERT_TRUE(TapIn(row));
     EXPECT_FALSE(TapIn(row)) << "it still shows the reward that is on its way";
     StepSeconds(kGrantSeconds);
-    EXPECT_EQ(Balance(), 33500);
+    EXPECT_EQ(Balance(), kStartCash + 1000);
 
     EXPECT_THAT(TextsOf(row), IsSupersetOf({"30/30", "4,000"}));
     ASSERT_TRUE(TapIn(row));
     EXPECT_THAT(Signals(), ElementsAre(false, false, false, false));
 
     Restart();
-    EXPECT_EQ(Balance(), 37500);
+    EXPECT_EQ(Balance(), kStartCash + 5000);
     Open("CollectionButton");
     ASSERT_TRUE(Tap("Finds"));
     EXPECT_THAT(TextsOf(RowOf("Live Wire")), Contains("34/80"));
-    EXPECT_FALSE(FindButton("Collect"));
+    EXPECT_FALSE(Offers("Collect"));
 }
 
 TEST_F(Collections, EndAfterTheirLastMilestone) {
@@ -91,7 +91,7 @@ TEST_F(Collections, EndAfterTheirLastMilestone) {
     ASSERT_TRUE(TapIn(row));
     ASSERT_TRUE(Tap("Home"));
     StepSeconds(kGrantSeconds);
-    EXPECT_EQ(Town().Drivers().Items().size(), 1u);
+    EXPECT_EQ(Progress().Drivers().Items().size(), 1u);
     EXPECT_THAT(TextsOf(row), ElementsAre("Kind Heart", "200/200"));
     EXPECT_TRUE(row.FindChild("Tick")->IsActive());
 }
@@ -99,14 +99,14 @@ TEST_F(Collections, EndAfterTheirLastMilestone) {
 TEST_F(Collections, GrantNothingThatIsUnreachedOrAlreadyCollected) {
     StartWithEntries(R"({"Type":4,"Value":4},{"Type":1,"Index":4,"Value":999,"Completed":true},)"
                      R"({"Type":6,"Index":-7,"Value":-1})");
-    const std::string stored = Get<Engine::PreferenceStore>().GetString(kCollectionsKey);
+    const std::string stored = StoredText(kCollectionsKey);
     for (const CollectionConfig& config : Get<CollectionView>().MiscConfigs()) {
         Get<ICollectionController>().CollectReward(config);
     }
     StepSeconds(kGrantSeconds);
-    EXPECT_EQ(Balance(), 32500);
+    EXPECT_EQ(Balance(), kStartCash);
     EXPECT_EQ(Balance(Kind::Coin) + Balance(Kind::Gem), 0);
-    EXPECT_EQ(Get<Engine::PreferenceStore>().GetString(kCollectionsKey), stored);
+    EXPECT_EQ(StoredText(kCollectionsKey), stored);
 }
 
 TEST_F(Collections, CanPayIntoACollectionThatHasNoEntryYet) {

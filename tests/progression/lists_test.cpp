@@ -1,4 +1,4 @@
-#include "support/progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_F(Lists, OpenAtTheirStartAndScrollAndClip) {
     };
     // Held sideways, every list is longer than its window.
     options.runtime.screenSize = {1080, 540};
-    Start(SavedGame::AfterIntro().StandingAt(kOpenRoad));
+    Start(OnTheOpenRoad());
 
     for (const Case& list : cases) {
         SCOPED_TRACE(list.first);

@@ -4,7 +4,7 @@
 #include "progression/milestones/milestone_item.h"
 #include "progression/milestones/running_milestones_view.h"
 #include "progression/skills/i_skills_controller.h"
-#include "support/progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace {
 
@@ -17,21 +17,18 @@ protected:
     IMilestonesController& Running() const { return Get<IRunningMilestonesController>(); }
     IMilestonesController& Driving() const { return Get<IDrivingMilestonesController>(); }
 
-    static SavedGame OnFoot() { return SavedGame::AfterIntro().StandingAt(kOpenRoad); }
 
     /// Returns the metres covered.
     float GoNorth(float seconds) {
         const Vec3 start = Position();
-        PushStick({0, 1});
-        StepSeconds(seconds);
-        ReleaseStick();
+        Push({0, 1}, seconds);
         StepSeconds(1.5f);
         return glm::distance(start, Position());
     }
 };
 
 TEST_F(Milestones, RunningReachesAMilestoneThatPaysWhatItShows) {
-    StartWith(OnFoot(), {{"RunningMilestones", R"({"Value":140.9})"}});
+    Start(OnTheOpenRoad().WithRecord("RunningMilestones", R"({"Value":140.9})"));
     EXPECT_TRUE(Shows("140M"));
     EXPECT_FALSE(Hud().RunningRewardsButton().IsReadyToCollect());
 
@@ -39,28 +36,27 @@ TEST_F(Milestones, RunningReachesAMilestoneThatPaysWhatItShows) {
     EXPECT_NEAR(Running().Distance(), 140.9f + run, 0.1f);
     EXPECT_EQ(Driving().Distance(), 0);
     EXPECT_TRUE(Hud().RunningRewardsButton().IsReadyToCollect());
-    EXPECT_TRUE(Get<Game::Skills::ISkillsController>().IsUnlocked(Game::Skills::SkillId::DistanceMilestones));
+    EXPECT_TRUE(HasSkill(SkillId::DistanceMilestones));
 
     Open("RunningRewardsButton");
     const auto row = [&](const char* title) -> GameObject& { return Row<RunningMilestonesView, MilestoneItem>(title); };
     EXPECT_THAT(TextsOf(row("First Steps")), ElementsAre("First Steps", "1,000 cash", "Collect"));
     EXPECT_THAT(TextsOf(row("Warmed Up")), ElementsAre("Warmed Up", "10 gems", "RUN<br>800M"));
     ASSERT_TRUE(Tap("Collect"));
-    EXPECT_FALSE(FindButton("Collect"));
+    EXPECT_FALSE(Offers("Collect"));
     EXPECT_FALSE(Hud().RunningRewardsButton().IsReadyToCollect());
     StepSeconds(kGrantSeconds);
-    EXPECT_EQ(Balance(), 33500);
+    EXPECT_EQ(Balance(), kStartCash + 1000);
 
     Restart();
-    EXPECT_EQ(Balance(), 33500);
+    EXPECT_EQ(Balance(), kStartCash + 1000);
     EXPECT_NEAR(Running().Distance(), 140.9f + run, 0.1f);
     Open("RunningRewardsButton");
     EXPECT_THAT(TextsOf(row("First Steps")), ElementsAre("First Steps", "1,000 cash"));
 }
 
 TEST_F(Milestones, DrivingReachesAMilestoneThatPaysWhatItShows) {
-    StartWith(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kOpenRoad + kUp * 0.6f).SittingInCar(),
-              {{"DrivingMilestones", R"({"Value":1990,"CollectedIndices":[0]})"}});
+    Start(SavedGame::DrivingAt(kOpenRoad + kUp * 0.6f).WithRecord("DrivingMilestones", R"({"Value":1990,"CollectedIndices":[0]})"));
     EXPECT_FALSE(Hud().DrivingRewardsButton().IsReadyToCollect());
 
     const float driven = GoNorth(2);
@@ -78,7 +74,7 @@ TEST_F(Milestones, DrivingReachesAMilestoneThatPaysWhatItShows) {
 
 TEST_F(Milestones, OpenOnTheOneThatWaitsEvenInALowWindow) {
     options.runtime.screenSize = {1080, 540};
-    StartWith(OnFoot(), {{"RunningMilestones", R"({"Value":12000,"CollectedIndices":[1]})"}});
+    Start(OnTheOpenRoad().WithRecord("RunningMilestones", R"({"Value":12000,"CollectedIndices":[1]})"));
     for (const int waiting : {0, 2, 3, 4, 5, 6, 7, 8, 9}) {
         ASSERT_EQ(Running().FocusIndex(), waiting);
         Open("RunningRewardsButton");
@@ -88,35 +84,35 @@ TEST_F(Milestones, OpenOnTheOneThatWaitsEvenInALowWindow) {
         ASSERT_TRUE(Tap("Close"));
     }
     EXPECT_FALSE(Running().CheckForCollection());
-    EXPECT_EQ(Town().Drivers().Items().size(), 2u);
+    EXPECT_EQ(Progress().Drivers().Items().size(), 2u);
 }
 
 TEST_F(Milestones, GrantNothingThatIsUnreachedOrAlreadyCollected) {
-    StartWith(OnFoot(), {{"RunningMilestones", R"({"Value":399.9,"CollectedIndices":[0]})"}});
+    Start(OnTheOpenRoad().WithRecord("RunningMilestones", R"({"Value":399.9,"CollectedIndices":[0]})"));
     for (const int index : {-1, 0, 1, 10}) Running().Collect(index, kZero);
     StepSeconds(kGrantSeconds);
-    EXPECT_EQ(Balance(), 32500);
+    EXPECT_EQ(Balance(), kStartCash);
     EXPECT_EQ(Balance(Kind::Coin), 0);
     EXPECT_FALSE(Running().IsCollected(1));
 }
 
 TEST_F(Milestones, BringADamagedDistanceBackWithinRange) {
-    StartWith(OnFoot(), {{"RunningMilestones", R"({"Value":-5})"}, {"DrivingMilestones", R"({"Value":3e38})"}});
+    Start(OnTheOpenRoad().WithRecord("RunningMilestones", R"({"Value":-5})").WithRecord("DrivingMilestones", R"({"Value":3e38})"));
     EXPECT_EQ(Hud().RunningRewardsButton().Text().Text(), "0M");
     EXPECT_EQ(Hud().DrivingRewardsButton().Text().Text(), "1,000,000,000M");
 }
 
 TEST_F(Milestones, DoNotCountTeleports) {
-    Start(OnFoot());
+    Start(OnTheOpenRoad());
     for (const float jump : {10.0f, 9.5f, 40.0f}) {
-        Get<Game::Objects::Player>().Transform().SetPosition(Position() + kForward * jump);
+        Player().Transform().SetPosition(Position() + kForward * jump);
         StepFrames(2);
     }
     EXPECT_NEAR(Running().Distance(), 9.5f, 0.01f);
 }
 
 TEST_F(Milestones, KeepTheirDistanceWhenTheGameIsKilled) {
-    Start(OnFoot());
+    Start(OnTheOpenRoad());
     float run = GoNorth(2);
     StepSeconds(2);
     Kill();

@@ -6,7 +6,7 @@
 #include "game/data/layers.h"
 #include "progression/collection/collection_object.h"
 #include "progression/skills/i_skills_controller.h"
-#include "support/progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ protected:
 
     /// As a race would.
     void HideAndShowTheTown() {
-        Town().IsRacing().Set(true);
+        Progress().IsRacing().Set(true);
         StepFrames(5);
         EXPECT_FALSE(Scene().Find("TownPickups")->IsActive());
-        Town().IsRacing().Set(false);
+        Progress().IsRacing().Set(false);
         StepSeconds(1);
     }
 };
@@ -48,22 +48,22 @@ TEST_F(Pickups, PayOnceAndComeBackWhenTheTownIsShownAgain) {
             RunTo(start);
         }
         EXPECT_FALSE(IsOnShow(cash));
-        EXPECT_EQ(Balance(), 32500 + round * cash.Amount());
+        EXPECT_EQ(Balance(), kStartCash + round * cash.Amount());
         HideAndShowTheTown();
     }
-    EXPECT_TRUE(Get<Game::Skills::ISkillsController>().IsUnlocked(Game::Skills::SkillId::Collecting));
+    EXPECT_TRUE(HasSkill(SkillId::Collecting));
 
     const std::int64_t paid = 2 * cash.Amount();
     Restart();
-    EXPECT_EQ(Balance(), 32500 + paid);
+    EXPECT_EQ(Balance(), kStartCash + paid);
     EXPECT_EQ(Counted(Kind::Cash), paid);
 }
 
 TEST_F(Pickups, AreSweptUpByAPassingCar) {
-    Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", {1.5f, 0.6f, -62}).SittingInCar());
+    Start(SavedGame::DrivingAt({1.5f, 0.6f, -62}));
     PushStick({0, 1});
     ASSERT_TRUE(StepUntil([&] { return Position().z > -8; }, 10));
-    EXPECT_EQ(Balance(), 32500 + 700);
+    EXPECT_EQ(Balance(), kStartCash + 700);
 }
 
 TEST_F(Pickups, ThatAreOnceOnlyPayOnceEver) {
@@ -102,12 +102,12 @@ TEST_F(Pickups, OfEveryKindLieOnOpenGroundAndWaitForTheIntroductionToEnd) {
 
 class Station : public Pickups {
 protected:
-    Vec3 Pad() const { return Scene().Find("StationPad")->Transform().Position(); }
+    Vec3 PadPlace() const { return Scene().Find("StationPad")->Transform().Position(); }
     bool IsShowering() const { return Scene().Find("Shower")->IsActive(); }
 
     void StepOnThePad() {
-        RunTo(Pad() - kForward * 3.0f);
-        RunTo(Pad());
+        RunTo(PadPlace() - kForward * 3.0f);
+        RunTo(PadPlace());
         StepUntil([&] { return IsShowering(); }, 2.5f);
     }
 
@@ -143,7 +143,7 @@ TEST_F(Station, ShowersPaysAndCoolsDownEvenWhileTheGameIsClosed) {
     Close();
     options.clockShift += 200;
     Start();
-    EXPECT_EQ(Balance(), 32500 + shown[Kind::Cash]);
+    EXPECT_EQ(Balance(), kStartCash + shown[Kind::Cash]);
     EXPECT_EQ(Balance(Kind::Coin), shown[Kind::Coin]);
     EXPECT_EQ(Balance(Kind::Gem), shown[Kind::Gem]);
     for (const auto& [kind, amount] : shown) EXPECT_EQ(Counted(kind), amount);
@@ -160,17 +160,16 @@ TEST_F(Station, ShowersAsGoodAsNewAfterItsCoolDown) {
     Start(SavedGame::AfterIntro().StandingAt({32, 0, 85}));
     StepOnThePad();
     const std::map<Kind, std::int64_t> first = GatherTheShower();
-    RunTo(Pad() - kForward * 4.0f);
+    RunTo(PadPlace() - kForward * 4.0f);
     StepSeconds(300);
 
     StepOnThePad();
     EXPECT_EQ(GatherTheShower(), first);
-    EXPECT_EQ(Balance(), 32500 + 2 * first.at(Kind::Cash));
+    EXPECT_EQ(Balance(), kStartCash + 2 * first.at(Kind::Cash));
 }
 
 TEST_F(Station, IsNotLockedForAgesByAClockThatWasSetBack) {
-    StartWith(SavedGame::AfterIntro().StandingAt({32, 0, 87}),
-              {{"ParkStation", R"({"_dateTimeString":"9000-01-01 00:00:00"})"}});
+    Start(SavedGame::AfterIntro().StandingAt({32, 0, 87}).WithRecord("ParkStation", R"({"_dateTimeString":"9000-01-01 00:00:00"})"));
     EXPECT_TRUE(Shows("00:04:58"));
 }
 
@@ -178,7 +177,7 @@ TEST_F(Station, HandsOutLittleAndStoresNothingDuringTheIntroduction) {
     Start(SavedGame().StandingAt({32, 0, 85}));
     StepOnThePad();
     GatherTheShower();
-    EXPECT_EQ(Balance(), 32500 + 600);
+    EXPECT_EQ(Balance(), kStartCash + 600);
     EXPECT_EQ(Balance(Kind::Coin) + Balance(Kind::Gem), 0);
     EXPECT_FALSE(Get<PreferenceStore>().HasKey("ParkStation"));
 }

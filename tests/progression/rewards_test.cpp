@@ -2,7 +2,7 @@
 #include "foundation/managers/i_balance_manager.h"
 #include "game/objects/car.h"
 #include "progression/rewards/i_rewards_controller.h"
-#include "support/progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using Shop::ProductData;
 
 class Rewards : public ProgressionFixture {
 protected:
-    void SetUp() override { Start(SavedGame::AfterIntro().StandingAt(kOpenRoad)); }
+    void SetUp() override { Start(OnTheOpenRoad()); }
 
     void Reward(const std::vector<ProductData>& products) { Get<Game::Rewards::IRewardsController>().Reward(products); }
 };
@@ -20,7 +20,7 @@ TEST_F(Rewards, ThatOverlapAddUpExactly) {
     StepSeconds(2.5f);
     ASSERT_TRUE(Get<Game::IBalanceManager>().Buy(500));
     StepSeconds(3 * kGrantSeconds);
-    EXPECT_EQ(Balance(), 32500 + 100'000'341 - 500);
+    EXPECT_EQ(Balance(), kStartCash + 100'000'341 - 500);
 }
 
 TEST_F(Rewards, WaitTheirTurnBehindTrailsAndShowrooms) {
@@ -28,9 +28,9 @@ TEST_F(Rewards, WaitTheirTurnBehindTrailsAndShowrooms) {
     EXPECT_EQ(Counted(Kind::Star), 4);
     StepSeconds(1);
     EXPECT_GT(Balance(Kind::Gem), 0);
-    EXPECT_FALSE(FindButton("Home"));
+    EXPECT_FALSE(Offers("Home"));
 
-    ASSERT_TRUE(StepUntil([&] { return FindButton("Home").has_value(); }, kGrantSeconds));
+    ASSERT_TRUE(StepUntil([&] { return Offers("Home"); }, kGrantSeconds));
     Reward({{Kind::Coin, 500}});
     StepSeconds(kGrantSeconds);
     EXPECT_EQ(Balance(Kind::Coin), 0);
@@ -50,10 +50,9 @@ TEST_F(Rewards, StillQueuedAreGrantedWhenTheGameCloses) {
     EXPECT_EQ(Balance(Kind::Coin), 500);
     EXPECT_EQ(Counted(Kind::Heart), 3);
     EXPECT_EQ(Counted(Kind::Car), 1);
-    ASSERT_EQ(Town().Cars().Items().size(), 2u);
-    EXPECT_EQ(Town().Cars().Items()[0]->Name(), "Ranch Pickup");
-    ASSERT_EQ(Town().Drivers().Items().size(), 1u);
-    EXPECT_EQ(Town().Drivers().Items()[0]->Name(), "Cabbie Cole");
+    ASSERT_EQ(Progress().Cars().Items().size(), 2u);
+    EXPECT_EQ(Progress().Cars().Items()[0]->Name(), "Ranch Pickup");
+    EXPECT_THAT(NamesOf(Progress().Drivers()), testing::ElementsAre("Cabbie Cole"));
 }
 
 TEST_F(Rewards, StillQueuedAtAPauseAreGrantedOnceEvenIfTheGameIsThenKilled) {
@@ -64,7 +63,7 @@ TEST_F(Rewards, StillQueuedAtAPauseAreGrantedOnceEvenIfTheGameIsThenKilled) {
     };
 
     rewardAndPause();
-    ASSERT_TRUE(StepUntil([&] { return FindButton("Home").has_value(); }, kGrantSeconds));
+    ASSERT_TRUE(StepUntil([&] { return Offers("Home"); }, kGrantSeconds));
     ASSERT_TRUE(Tap("Home"));
     StepSeconds(kGrantSeconds);
     EXPECT_EQ(Balance(Kind::Coin), 500) << "resumed";

@@ -4,7 +4,7 @@
 #include "game/objects/car.h"
 #include "progression/shop/coin_buy_item.h"
 #include "progression/shop/shop_view.h"
-#include "support/progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using testing::IsSupersetOf;
 class ShopScreen : public ProgressionFixture {
 protected:
     void StartWithBalances(std::int64_t money, std::int64_t diamonds, std::int64_t coins) {
-        SavedGame save = SavedGame::AfterIntro().StandingAt(kOpenRoad);
+        SavedGame save = OnTheOpenRoad();
         save.money = money;
         save.diamonds = diamonds;
         save.coins = coins;
@@ -56,17 +56,15 @@ TEST_F(ShopScreen, ABundleGrantsItsCashItsCarAndItsDriverInTurn) {
     EXPECT_THAT(TextsOf(Offer("Starter Kit")), IsSupersetOf({"$2.99", "25,000", "Metro Cab", "Rookie Rae"}));
     ASSERT_TRUE(TapIn(Offer("Starter Kit")));
     StepSeconds(kGrantSeconds);
-    EXPECT_FALSE(FindButton("Buy")) << "the shop makes way for the showroom";
+    EXPECT_FALSE(Offers("Buy")) << "the shop makes way for the showroom";
     ASSERT_TRUE(Tap("Mall"));
     ASSERT_TRUE(Tap("Home"));
-    EXPECT_TRUE(FindButton("Buy"));
+    EXPECT_TRUE(Offers("Buy"));
 
     Restart();
     EXPECT_THAT(Balances(), ElementsAre(25'000, 0, 0));
-    ASSERT_EQ(Town().Cars().Items().size(), 1u);
-    EXPECT_EQ(Town().Cars().Items()[0]->Name(), "Metro Cab");
-    ASSERT_EQ(Town().Drivers().Items().size(), 1u);
-    EXPECT_EQ(Town().Drivers().Items()[0]->Name(), "Rookie Rae");
+    EXPECT_THAT(NamesOf(Progress().Cars()), testing::ElementsAre("Metro Cab"));
+    EXPECT_THAT(NamesOf(Progress().Drivers()), testing::ElementsAre("Rookie Rae"));
 }
 
 TEST_F(ShopScreen, AnExchangeMovesWhatItsLabelsShow) {
@@ -86,8 +84,7 @@ TEST_F(ShopScreen, AnExchangeMovesWhatItsLabelsShow) {
 }
 
 TEST_F(ShopScreen, AnExchangeShowsAFractionRoundedDownAsItPays) {
-    WriteSave({.record = SavedGame::AfterIntro().record, .money = 0, .coins = 3});
-    Load();
+    Load(SavedGame{.record = SavedGame::AfterIntro().record, .money = 0, .coins = 3});
     for (auto& rate : Get<Shop::ShopConfig>().Rates) rate.Rate = 0.5;
     StepSeconds(1);
     Open("AddCash");

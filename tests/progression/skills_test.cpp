@@ -2,7 +2,7 @@
 #include "progression/skills/i_skills_controller.h"
 #include "progression/skills/skill_item.h"
 #include "progression/skills/skills_view.h"
-#include "support/progression_fixture.h"
+#include "progression/progression_fixture.h"
 
 namespace {
 
@@ -16,18 +16,16 @@ protected:
 };
 
 TEST_F(Skills, UnlockOnceShowInThePanelAndSurviveARestart) {
-    StartWith(SavedGame::AfterIntro(), {{kSkillsKey, R"({"UnlockedSkills":[0]})"}});
+    Start(SavedGame::AfterIntro().WithRecord(kSkillsKey, R"({"UnlockedSkills":[0]})"));
     EXPECT_FALSE(LooksLocked("Running"));
     EXPECT_TRUE(LooksLocked("Racing"));
 
-    int updates = 0;
-    const Engine::Lifetime test;
-    Get<ISkillsController>().Updated().Subscribe(test, [&] { ++updates; });
+    const int& updates = Count(Get<ISkillsController>().Updated());
     Get<ISkillsController>().UnlockSkills({SkillId::Racing, SkillId::Running, SkillId::Driving});
     Get<ISkillsController>().UnlockSkills({SkillId::Racing});
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(LooksLocked("Racing"));
-    EXPECT_EQ(Get<Engine::PreferenceStore>().GetString(kSkillsKey), R"({"UnlockedSkills":[0,6,1]})");
+    EXPECT_EQ(StoredText(kSkillsKey), R"({"UnlockedSkills":[0,6,1]})");
 
     Restart();
     EXPECT_FALSE(LooksLocked("Racing"));

@@ -16,7 +16,6 @@
 #include "town/scenery/layout.h"
 
 using namespace Engine;
-using Game::Controllers::IPlayerStateController;
 
 namespace {
 
@@ -79,11 +78,11 @@ Vec3 HeadingOf(const Game::Objects::Car& car) {
 }  // namespace
 
 bool Autoplayer::IsInCar() const {
-    return _game.Get<IPlayerStateController>().IsInCar();
+    return _game.State().IsInCar();
 }
 
 Game::Objects::Car* Autoplayer::Car() const {
-    return _game.Get<IPlayerStateController>().CurrentCar();
+    return _game.State().CurrentCar();
 }
 
 float Autoplayer::DistanceTo(Vec3 point) const {
@@ -92,7 +91,7 @@ float Autoplayer::DistanceTo(Vec3 point) const {
 
 std::string Autoplayer::Whereabouts() const {
     std::string report =
-        fmt::format("\nAfter {:.1f} s, {} at {:.1f}, {:.1f}, with these on the screen:", _game.Get<FrameTime>().Now(),
+        fmt::format("\nAfter {:.1f} s, {} at {:.1f}, {:.1f}, with these on the screen:", _game.Now(),
                     IsInCar() ? "driving" : "walking", _game.Position().x, _game.Position().z);
     for (const std::string& label : _game.Get<CanvasSystem>().VisibleLabels()) report += " [" + label + "]";
     return report;
@@ -126,7 +125,7 @@ bool Autoplayer::Travel(const std::vector<Vec3>& points, const Until& until) {
 }
 
 std::vector<Vec3> Autoplayer::PlanPath(const std::vector<Vec3>& points) const {
-    const GameObject& traveller = IsInCar() ? Car()->Object() : _game.Get<Game::Objects::Player>().Object();
+    const GameObject& traveller = IsInCar() ? Car()->Object() : _game.Player().Object();
     PathFinder finder(_game.Get<PhysicsWorld>(), traveller, (IsInCar() ? kDriving : kWalking).clearance);
     std::vector<Vec3> path;
     for (const Vec3 point : points) {
@@ -192,7 +191,7 @@ void Autoplayer::Stop() {
 
 bool Autoplayer::UsePad(Game::UI::ActionContainer& pad) {
     const Vec3 centre = pad.Transform().Position();
-    const Collider& feet = *_game.Get<Game::Objects::Player>().Object().Get<Collider>();
+    const Collider& feet = *_game.Player().Object().Get<Collider>();
     if (pad.Collider().Overlaps(feet) && !WalkTo(centre + kOffPad)) return false;
 
     bool acted = false;
@@ -203,7 +202,7 @@ bool Autoplayer::UsePad(Game::UI::ActionContainer& pad) {
 }
 
 bool Autoplayer::GetIn(Game::Objects::Car* car) {
-    const auto& owned = _game.Get<Game::Controllers::IGameController>().Cars().Items();
+    const auto& owned = _game.Progress().Cars().Items();
     if (!car) car = Car();
     if (!car && !owned.empty()) car = owned.front();
     if (!car || IsInCar()) return car && car == Car();

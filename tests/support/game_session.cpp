@@ -9,11 +9,12 @@
 #include "foundation/managers/i_balance_manager.h"
 #include "foundation/services/i_prefs_service.h"
 #include "game/components/joystick.h"
-#include "game/controllers/game_controller.h"
 #include "game/controllers/i_player_state_controller.h"
 #include "game/objects/car.h"
 #include "game/objects/player.h"
 #include "town/scenery/layout.h"
+#include "game/controllers/i_game_controller.h"
+#include "hud/arrow_view.h"
 
 using namespace Engine;
 
@@ -27,67 +28,7 @@ constexpr float kPadsAnswerAfterSeconds = 2.2f;
 constexpr float kButtonPatienceSeconds = 1.5f;
 constexpr int kDragFrames = 10;
 
-struct Balances {
-    std::int64_t money, diamonds, coins;
-
-    template <class Fields>
-    void Describe(Fields& field) {
-        field("Money", money);
-        field("Diamonds", diamonds);
-        field("Coins", coins);
-    }
-};
-
-struct StoreFile {
-    std::string game, balances;
-
-    template <class Fields>
-    void Describe(Fields& field) {
-        field(GameSession::kGameKey, game);
-        field(GameSession::kBalancesKey, balances);
-    }
-};
-
 }  // namespace
-
-SavedGame SavedGame::AfterIntro() {
-    SavedGame save;
-    save.record.MissionIndex = Game::Controllers::GameController::kIntroMissionCount;
-    return save;
-}
-
-SavedGame& SavedGame::WithCar(int index, std::string name, Vec3 position, float heading) {
-    record.CurrentCar = static_cast<int>(record.Cars.size());
-    record.Cars.push_back({.Index = index, .Name = std::move(name), .Position = position, .Rotation = kUp * heading});
-    return *this;
-}
-
-SavedGame& SavedGame::WithDriver(int index, std::string name, Vec3 position) {
-    record.Drivers.push_back({.Index = index, .Name = std::move(name), .Position = position});
-    return *this;
-}
-
-SavedGame& SavedGame::WithGarage(std::string name) {
-    record.DriverGarages.push_back({.Name = std::move(name)});
-    return *this;
-}
-
-SavedGame& SavedGame::WithStaffedGarage(const std::string& name, bool isDriving) {
-    record.DriverGarages.push_back({.Name = name, .IsDriving = isDriving});
-    record.Cars.back().DriverGarage = record.Drivers.back().GarageName = name;
-    record.CurrentCar = -1;
-    return *this;
-}
-
-SavedGame& SavedGame::SittingInCar() {
-    record.Player = {.IsInCar = true, .Position = record.Cars.at(record.CurrentCar).Position};
-    return *this;
-}
-
-SavedGame& SavedGame::StandingAt(Vec3 position) {
-    record.Player = {.Position = position};
-    return *this;
-}
 
 GameSession::GameSession() {
     options.saveFolder = saveFolder.Path();
@@ -109,11 +50,13 @@ void GameSession::Load() {
     _app = std::make_unique<App::Application>(options);
 }
 
+void GameSession::Load(const SavedGame& save) {
+    WriteSave(save);
+    Load();
+}
+
 void GameSession::WriteSave(const SavedGame& save) const {
-    using Services::RecordWriter;
-    const Balances balances{save.money, save.diamonds, save.coins};
-    saveFolder.Write("prefs.json", RecordWriter::ToJson(
-                                       StoreFile{RecordWriter::ToJson(save.record), RecordWriter::ToJson(balances)}));
+    saveFolder.Write(kSaveFile, save.ToJson());
 }
 
 void GameSession::Close() {
@@ -133,6 +76,26 @@ void GameSession::Restart() {
     Start();
 }
 
+Game::Controllers::IGameController& GameSession::Progress() const {
+    return Get<Game::Controllers::IGameController>();
+}
+
+Game::Controllers::IPlayerStateController& GameSession::State() const {
+    return Get<Game::Controllers::IPlayerStateController>();
+}
+
+Game::Objects::Player& GameSession::Player() const {
+    return Get<Game::Objects::Player>();
+}
+
+double GameSession::Now() const {
+    return Get<FrameTime>().Now();
+}
+
+std::string GameSession::StoredText(std::string_view key) const {
+    return Get<PreferenceStore>().GetString(key);
+}
+
 Game::Data::GameRepository GameSession::StoredRecord() const {
     return Get<Game::IPrefsService>().Load<Game::Data::GameRepository>(kGameKey);
 }
@@ -142,8 +105,11 @@ std::int64_t GameSession::Balance(Game::CollectionType currency) const {
 }
 
 Vec3 GameSession::Position() const {
-    const auto& state = Get<Game::Controllers::IPlayerStateController>();
-    return (state.IsInCar() ? state.CurrentCar()->Transform() : Get<Game::Objects::Player>().Transform()).Position();
+    return (State().IsInCar() ? State().CurrentCar()->Transform() : Player().Transform()).Position();
+}
+
+const Game::Objects::DestinationArrow* GameSession::Goal() const {
+    return Get<Game::UI::ArrowView>().Destination();
 }
 
 Vec3 GameSession::Site(std::string_view name) const {
@@ -175,6 +141,10 @@ std::optional<ReachableButton> GameSession::FindButtonIf(const ButtonTest& isWan
         if (isWanted(button)) return std::move(button);
     }
     return std::nullopt;
+}
+
+bool GameSession::Offers(const Button& button) const {
+    return FindButtonIf([&button](const ReachableButton& each) { return each.button == &button; }).has_value();
 }
 
 bool GameSession::Shows(std::string_view text) const {
@@ -230,6 +200,13 @@ void GameSession::PushStick(Vec2 direction) {
 
 void GameSession::ReleaseStick() {
     if (_stickCentre) Touch(Kind::Up, kStickFinger, *std::exchange(_stickCentre, std::nullopt));
+}
+
+void GameSession::Push(Vec2 direction, float seconds) {
+    PushStick(direction);
+    StepSeconds(seconds);
+    ReleaseStick();
+    StepFrames(2);
 }
 
 void GameSession::Touch(Kind kind, int finger, Vec2 pixel) {

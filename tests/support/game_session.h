@@ -5,37 +5,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/application.h"
 #include "engine/ui/canvas_system.h"
-#include "game/data/game_repository.h"
 #include "support/temp_folder.h"
-
-/// What a save folder holds before the game starts on it.
-struct SavedGame {
-    /// Past the introduction, standing at the mall, and owning nothing.
-    static SavedGame AfterIntro();
-
-    /// Adds an owned car of that template, and makes it the current one.
-    SavedGame& WithCar(int index, std::string name, Engine::Vec3 position, float heading = 0);
-    SavedGame& WithDriver(int index, std::string name, Engine::Vec3 position);
-    SavedGame& WithGarage(std::string name);
-    /// Adds an owned garage that holds the car and the driver added last. That car is no longer the current one.
-    SavedGame& WithStaffedGarage(const std::string& name, bool isDriving = false);
-    SavedGame& SittingInCar();
-    SavedGame& StandingAt(Engine::Vec3 position);
-
-    Game::Data::GameRepository record;
-    std::int64_t money = 32500, diamonds = 0, coins = 0;
-};
+#include "support/saved_game.h"
+#include "engine/scene/scene.h"
+#include "game/forward.h"
 
 /// The real game without a window, on a save folder of its own: stepped frame by frame, and touched like a phone.
 class GameSession {
 public:
-    static constexpr const char* kGameKey = "YauxxvxcdhzOwdEFqmx";
-    static constexpr const char* kBalancesKey = "askjdbaidbasidknsamdkals";
-
     GameSession();
 
     /// Starts on whatever the folder holds, and waits until pads answer.
@@ -43,6 +23,7 @@ public:
     void Start(const SavedGame& save);
     /// Starts without running a single frame.
     void Load();
+    void Load(const SavedGame& save);
     /// Replaces the folder's save. The game must not be running.
     void WriteSave(const SavedGame& save) const;
     void Close();
@@ -57,11 +38,26 @@ public:
     T& Get() const {
         return _app->Services().Resolve<T>();
     }
+    /// The T at or below the object of that name.
+    template <class T>
+    T& Find(std::string_view name) const {
+        return *Scene().Find(name)->GetInChildren<T>();
+    }
+    Game::Controllers::IGameController& Progress() const;
+    Game::Controllers::IPlayerStateController& State() const;
+    Game::Objects::Player& Player() const;
+
+    /// Seconds of the game's time since the last start.
+    double Now() const;
+    /// The text that the store holds under a key now.
+    std::string StoredText(std::string_view key = kGameKey) const;
     /// The game record as it is stored now.
     Game::Data::GameRepository StoredRecord() const;
     std::int64_t Balance(Game::CollectionType currency = Game::CollectionType::Cash) const;
     /// Of the player, or of the car that they drive.
     Engine::Vec3 Position() const;
+    /// What the navigation arrow leads to, or null.
+    const Game::Objects::DestinationArrow* Goal() const;
     /// The centre of a lot of the town's layout.
     Engine::Vec3 Site(std::string_view name) const;
 
@@ -72,6 +68,9 @@ public:
 
     /// The first button of that name that a tap would reach.
     std::optional<Engine::ReachableButton> FindButton(std::string_view name) const;
+    bool Offers(std::string_view button) const { return FindButton(button).has_value(); }
+    /// Whether a tap would reach this very button, where several may share a name.
+    bool Offers(const Engine::Button& button) const;
     /// Whether a label on the screen contains `text`.
     bool Shows(std::string_view text) const;
     /// Waits a moment for a button of that name to appear and come to rest, then taps it. False if none does.
@@ -84,6 +83,8 @@ public:
     /// Holds the joystick, with x to the east and y to the north; a length of 1 is a full push. Runs no frame.
     void PushStick(Engine::Vec2 direction);
     void ReleaseStick();
+    /// Holds the stick for a while, and lets go.
+    void Push(Engine::Vec2 direction, float seconds);
 
     TempFolder saveFolder;
     /// For the next start.

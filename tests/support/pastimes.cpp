@@ -35,13 +35,16 @@ std::vector<Vec3> CornersOf(const std::string& raceName, const Assets& assets) {
 
 }  // namespace
 
+const Button& Pastimes::PlayButtonOf(std::string_view row) const {
+    return *_game.Scene().Find("MissionsPanel")->FindChild(row)->FindChild("Play")->Get<Button>();
+    }
+
 bool Pastimes::Start(std::string_view row) {
-    const Button& play = *_game.Scene().Find("MissionsPanel")->FindChild(row)->FindChild("Play")->Get<Button>();
-    return _game.Tap("MissionsButton") && _game.Tap(play) && !_game.Get<IGameController>().CanStartActivity();
+    return _game.Tap("MissionsButton") && _game.Tap(PlayButtonOf(row)) && !_game.Progress().CanStartActivity();
 }
 
 bool Pastimes::PlayFare() {
-    const auto hasArrived = [this] { return _game.Get<IGameController>().CanStartActivity(); };
+    const auto hasArrived = [this] { return _game.Progress().CanStartActivity(); };
     return Start("taxi") && Newcomer(_player).PlayUntil(hasArrived, kFareSeconds) && CloseResult();
 }
 
@@ -50,7 +53,7 @@ bool Pastimes::PlayRace() {
 }
 
 bool Pastimes::DriveTheCourse(const Autoplayer::Until& until) {
-    IGameController& town = _game.Get<IGameController>();
+    IGameController& town = _game.Progress();
     const GameObject& race = town.NextRace()->Object();
     std::vector<Vec3> course = CornersOf(race.Name(), _game.Get<Assets>());
     const Transform& finish = race.FindChild("Finish")->Transform();
@@ -59,7 +62,7 @@ bool Pastimes::DriveTheCourse(const Autoplayer::Until& until) {
 }
 
 bool Pastimes::PlayBonusMission() {
-    const Game::Missions::BonusMission* mission = _game.Get<IGameController>().NextBonusMission();
+    const Game::Missions::BonusMission* mission = _game.Progress().NextBonusMission();
     if (!mission || !Start("bonus")) return false;
     _game.StepSeconds(kSettleSeconds);
     if (auto* maze = mission->Object().GetInChildren<Maze::GenerateMaze>()) {
@@ -83,5 +86,5 @@ void Pastimes::ClearField(const Game::Missions::BonusMission& mission) {
 bool Pastimes::CloseResult() {
     // Not every mission ends on a result panel.
     _game.Tap("Continue");
-    return _game.StepUntil([this] { return _game.Get<IGameController>().CanStartActivity(); }, kResultSeconds);
+    return _game.StepUntil([this] { return _game.Progress().CanStartActivity(); }, kResultSeconds);
 }

@@ -10,7 +10,9 @@ class Pastimes {
 public:
     explicit Pastimes(Autoplayer& player) : _player(player), _game(player.Session()) {}
 
-    /// Opens the panel and presses the play button of its "taxi", "race" or "bonus" row.
+    /// Of the missions panel's "taxi", "race" or "bonus" row.
+    const Engine::Button& PlayButtonOf(std::string_view row) const;
+    /// Opens the panel and presses that button.
     bool Start(std::string_view row);
 
     bool PlayFare();

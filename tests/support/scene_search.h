@@ -4,6 +4,10 @@
 
 #include "engine/scene/scene.h"
 
+inline Engine::Vec3 PlaceOf(const Engine::Component& thing) {
+    return thing.Transform().Position();
+}
+
 /// Every T on an active object.
 template <class T>
 std::vector<T*> AllActive(const Engine::Scene& scene) {
@@ -19,7 +23,7 @@ std::vector<T*> AllActive(const Engine::Scene& scene) {
 /// Null if there are no candidates.
 template <class T>
 T* NearestTo(Engine::Vec3 point, const std::vector<T*>& candidates) {
-    const auto distance = [point](const T* each) { return glm::distance(each->Transform().Position(), point); };
+    const auto distance = [point](const T* each) { return glm::distance(PlaceOf(*each), point); };
     T* nearest = nullptr;
     for (T* each : candidates) {
         if (!nearest || distance(each) < distance(nearest)) nearest = each;

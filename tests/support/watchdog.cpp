@@ -68,15 +68,15 @@ void Watchdog::Expect(bool holds, std::string_view what) {
     if (holds || !_kinds.emplace(what).second) return;
     const Vec3 here = _game.Position();
     _faults.push_back(fmt::format("Not so at {:.2f} s, with the player at {:.1f}, {:.1f}, {:.1f}: {}",
-                                  _game.Get<FrameTime>().Now(), here.x, here.y, here.z, what));
+                                  _game.Now(), here.x, here.y, here.z, what));
 }
 
 void Watchdog::CheckFrame() {
     CheckBalances();
     if (_game.Get<FrameTime>().Frame() % kFramesBetweenInspections != 0) return;
 
-    IGameController& town = _game.Get<IGameController>();
-    CheckPose(_game.Get<Game::Objects::Player>());
+    IGameController& town = _game.Progress();
+    CheckPose(_game.Player());
     for (const Car* car : town.Cars().Items()) CheckPose(*car);
     for (const Game::Drivers::Driver* driver : town.Drivers().Items()) CheckPose(*driver);
     CheckDriving();
@@ -85,7 +85,7 @@ void Watchdog::CheckFrame() {
 }
 
 void Watchdog::CheckBalances() {
-    const double now = _game.Get<FrameTime>().Now();
+    const double now = _game.Now();
     const bool wasLifted =
         std::ranges::count(_game.Get<Input>().PointerEvents(), PointerEvent::Kind::Up, &PointerEvent::kind) > 0;
     if (wasLifted) _lastLiftTime = now;
@@ -112,9 +112,9 @@ void Watchdog::CheckPose(const Component& thing) {
 }
 
 void Watchdog::CheckDriving() {
-    const auto& state = _game.Get<IPlayerStateController>();
-    IGameController& town = _game.Get<IGameController>();
-    Game::Objects::Player& player = _game.Get<Game::Objects::Player>();
+    const auto& state = _game.State();
+    IGameController& town = _game.Progress();
+    Game::Objects::Player& player = _game.Player();
     Expect(state.IsInCar() == player.IsInCar().Value() && state.IsInCar() != player.Object().IsActive(),
            "the player is hidden just when in a car");
     Expect(!state.CurrentCar() || town.Cars().Contains(state.CurrentCar()), "the current car is owned");
@@ -126,18 +126,18 @@ void Watchdog::CheckDriving() {
 
 void Watchdog::CheckGarages() {
     std::set<const void*> tenants;
-    for (const Game::Drivers::DriverGarage* garage : _game.Get<IGameController>().DriverGarages().Items()) {
+    for (const Game::Drivers::DriverGarage* garage : _game.Progress().DriverGarages().Items()) {
         Expect(!garage->Car() || tenants.insert(garage->Car()).second, "no car is in two garages");
         Expect(!garage->Driver() || tenants.insert(garage->Driver()).second, "no driver is in two garages");
         if (!garage->IsDriving().Value()) continue;
         Expect(garage->Car() && garage->Driver(), "a garage that drives has a car and a driver");
-        Expect(garage->Car() != _game.Get<IPlayerStateController>().CurrentCar(), "no hired car is the player's");
+        Expect(garage->Car() != _game.State().CurrentCar(), "no hired car is the player's");
     }
 }
 
 void Watchdog::CheckRecord() {
     const Game::Data::GameRepository record = _game.StoredRecord();
-    IGameController& town = _game.Get<IGameController>();
+    IGameController& town = _game.Progress();
     Expect(AllAreStored(town.Cars(), record.Cars), "every owned car is stored");
     Expect(AllAreStored(town.Drivers(), record.Drivers), "every hired driver is stored");
     Expect(AllAreStored(town.DriverGarages(), record.DriverGarages), "every owned garage is stored");

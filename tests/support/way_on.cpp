@@ -39,7 +39,7 @@ bool AnswerEveryScreen(GameSession& game) {
 }  // namespace
 
 testing::AssertionResult HasWayOn(GameSession& game) {
-    const IGameController& town = game.Get<IGameController>();
+    const IGameController& town = game.Progress();
     Autoplayer player(game);
     Newcomer newcomer(player);
     const auto deadEnd = [&](const char* what) { return testing::AssertionFailure() << what << player.Whereabouts(); };

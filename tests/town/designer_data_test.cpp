@@ -4,9 +4,7 @@
 #include "activities/missions/mission_take_npc_to_destination.h"
 #include "activities/racing/race.h"
 #include "engine/core/error.h"
-#include "game/controllers/i_game_controller.h"
 #include "game/objects/car.h"
-#include "support/autoplayer.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -61,15 +59,15 @@ TEST_F(DesignerDataTest, ACarAFareAndARaceAreAddedByEditingAssetsAlone) {
     SavedGame save = SavedGame::AfterIntro();
     save.money = 220000;
     Start(save);
-    auto& game = Get<Game::Controllers::IGameController>();
+    
 
-    Autoplayer(*this).WalkTo(Scene().Find("Breeze Roadster Stand")->Transform().Position());
+    player.WalkTo(Scene().Find("Breeze Roadster Stand")->Transform().Position());
     StepSeconds(2.5f);
     ASSERT_TRUE(Tap("Mall"));
 
-    EXPECT_EQ(game.Cars().Items().at(0)->Name(), "Breeze Roadster");
-    EXPECT_EQ(game.NextDrivingMission()->Name(), "Night Shift");
-    EXPECT_EQ(game.NextRace()->WinAmount(), 90000);
+    EXPECT_EQ(OwnedCar().Name(), "Breeze Roadster");
+    EXPECT_EQ(Progress().NextDrivingMission()->Name(), "Night Shift");
+    EXPECT_EQ(Progress().NextRace()->WinAmount(), 90000);
 }
 
 TEST_F(DesignerDataTest, AMistakeIsRefusedWithItsFileAndItsField) {

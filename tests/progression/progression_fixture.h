@@ -2,26 +2,20 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "foundation/services/record_writer.h"
-#include "game/controllers/i_game_controller.h"
 #include "hud/game_ui.h"
 #include "hud/ui_button.h"
 #include "progression/collection/i_collection_controller.h"
-#include "support/autoplayer.h"
 #include "support/game_fixture.h"
 
-/// The real game, with ways to seed the progression records and to work the rows of a panel.
+/// The real game, with ways to read and to work the rows of a panel.
 class ProgressionFixture : public GameFixture {
 protected:
     using Kind = Game::CollectionType;
-    /// JSON texts by storage key.
-    using Records = std::map<std::string, std::string>;
 
     static constexpr const char* kCollectionsKey = "Colkelajndakndoiaasdad";
     static constexpr const char* kSkillsKey = "skajndsajndkasnjasadaw";
@@ -30,19 +24,9 @@ protected:
     /// On an empty stretch of road, away from every pick-up.
     static constexpr Engine::Vec3 kOpenRoad{-128, 0, -120};
 
-    void StartWith(const SavedGame& save, const Records& records) {
-        using Services::RecordWriter;
-        WriteSave(save);
-        std::string file = saveFolder.Read("prefs.json");
-        for (const auto& [key, text] : records) {
-            file.insert(1, RecordWriter::ToJson(key) + ":" + RecordWriter::ToJson(text) + ",");
-        }
-        saveFolder.Write("prefs.json", file);
-        Start();
-    }
+    static SavedGame OnTheOpenRoad() { return SavedGame::AfterIntro().StandingAt(kOpenRoad); }
 
     Game::UI::GameUI& Hud() const { return Get<Game::UI::GameUI>(); }
-    Game::Controllers::IGameController& Town() const { return Get<Game::Controllers::IGameController>(); }
 
     /// The total of that kind's collection; for cars and drivers, of template 0.
     std::int64_t Counted(Kind kind) const {
@@ -56,7 +40,7 @@ protected:
         StepSeconds(1.2f);
     }
 
-    void RunTo(Engine::Vec3 goal) { EXPECT_TRUE(Autoplayer(*this).WalkTo(goal)); }
+    void RunTo(Engine::Vec3 goal) { EXPECT_TRUE(player.WalkTo(goal)); }
 
     /// Drags the open panel's list by a fraction of the screen's height; a positive one moves the rows up.
     void Swipe(float fraction) {
