@@ -51,10 +51,10 @@ Transform& BuildDisplay(GameObject& pads, std::string name, Vec3 position, float
     return display;
 }
 
-DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const DataNode& garages, int price,
+DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const DataNode& garages, const DataNode& entry,
                           bool gated) {
     const Theme& theme = workshop.theme;
-    Show(garage, workshop.models, "garage", Solidity::Solid);
+    Show(garage, workshop.models, workshop.ReadModel(entry["model"]), Solidity::Solid);
     Collider& inside = AddZone(garage.AddChild("Inside"), Game::Layers::Zone, kInside, Game::Tags::DriverGarage);
     inside.SetTrigger(false);
 
@@ -69,7 +69,7 @@ DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const Da
         .buyDestinationArrow = BuildDestinationArrow(pads, workshop.models),
         .parkingDestinationArrow = BuildDestinationArrow(garage, workshop.models, kGate / 2.0f),
         .playerExitPoint = garage.AddChild("PlayerExitPoint", kPlayerExit).Transform(),
-        .price = price,
+        .price = entry["price"].AsPositiveInt(),
         .collider = inside,
         .carPoint = garage.AddChild("CarPoint").Transform(),
         .driverPoint = garage.AddChild("DriverPoint", kDriverPoint).Transform(),
@@ -90,8 +90,8 @@ Game::SceneList<DriverGarage> BuildGarages(GameObject& row, const Workshop& work
     for (const DataNode& garage : garages["list"].Items()) {
         const std::string name = garage["name"].AsText();
         if (Game::Objects::FindByName(built, name)) garage["name"].Fail("must differ from every other garage's");
-        built.push_back(&BuildGarage(row.AddChild(name, ReadGround(garage["at"])), workshop, garages,
-                                     garage["price"].AsPositiveInt(), !built.empty()));
+        built.push_back(
+            &BuildGarage(row.AddChild(name, ReadGround(garage["at"])), workshop, garages, garage, !built.empty()));
     }
     if (built.empty()) garages["list"].Fail("must not be empty");
     return built;

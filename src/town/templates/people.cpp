@@ -19,8 +19,9 @@ using Game::Drivers::Driver;
 
 constexpr Vec2 kDriverZone{2.6f, 2.6f};
 /// A follower's buttons hang below their feet, clear of those over the car that they may stand beside.
-constexpr Vec2 kAssignShift{340, -210};
-constexpr Vec2 kFollowShift{0, -210};
+constexpr Vec2 kAssignShift{170, -210};
+constexpr Vec2 kWaitShift{-170, -210};
+constexpr Vec2 kTakeShift{0, -210};
 
 void CheckName(const DataNode& name, const std::vector<Template>& earlier) {
     const std::string text = name.AsText();
@@ -42,14 +43,12 @@ Recipe DriverRecipe(const Workshop& workshop, const DataNode& driver, const Data
             .collectionType = ReadCurrency(driver["currency"]),
             .price = ReadAmount(driver["price"]),
             .waitHereButton = BuildObjectButton(
-                root, theme,
-                {"WaitHere", texts["waitHere"].AsText(), "house", theme.Colors().blue, kZero, kFollowShift}),
+                root, theme, {"WaitHere", texts["waitHere"].AsText(), "house", theme.Colors().blue, kZero, kWaitShift}),
             .assignButton = BuildObjectButton(
                 root, theme,
                 {"Assign", texts["assign"].AsText(), "garage", theme.Colors().purple, kZero, kAssignShift}),
             .takeButton = BuildObjectButton(
-                root, theme,
-                {"TakeDriver", texts["take"].AsText(), "follow", theme.Colors().teal, kZero, kFollowShift}),
+                root, theme, {"TakeDriver", texts["take"].AsText(), "follow", theme.Colors().teal, kZero, kTakeShift}),
             .icon = icon,
             .animator = BuildFigure(root, workshop.models, model)});
     };
