@@ -13,7 +13,6 @@
 #include "town/layer_table.h"
 #include "town/missions/bonus_missions.h"
 #include "town/missions/introduction.h"
-#include "town/places/bursts.h"
 #include "town/places/casino.h"
 #include "town/places/garage.h"
 #include "town/places/pickups.h"
@@ -21,6 +20,7 @@
 #include "town/places/station.h"
 #include "town/scenery/scenery.h"
 #include "town/screens/joystick_screen.h"
+#include "town/templates/bursts.h"
 #include "town/templates/ground_marks.h"
 #include "town/templates/people.h"
 
@@ -54,8 +54,8 @@ Canvas* ScreenOf(const Component& view) {
 }  // namespace
 
 TownScene BuildTown(const Workshop& workshop) {
-    auto& [scene, assets, theme, sounds, audio, models, layout] = workshop;
-    const DataNode places = assets.Load("town/places.json");
+    Scene& scene = workshop.scene;
+    const DataNode places = workshop.assets.Load("town/places.json");
     ApplyLayerTable(scene.Services().Resolve<PhysicsWorld>());
     scene.Services().Resolve<Resources>().Add("CarComponents", CarComponentsTemplate(workshop));
 
@@ -66,41 +66,41 @@ TownScene BuildTown(const Workshop& workshop) {
     const auto cars = BuildOriginals<Game::Objects::Car>(shelf, CarTemplates(workshop, carDesigns));
     const auto drivers = BuildOriginals<Game::Drivers::Driver>(shelf, driverTemplates);
 
-    BuildScenery(scene, layout, models, assets);
+    BuildScenery(scene, workshop.layout, workshop.models, workshop.assets);
     const Mall mall = BuildCarMall(workshop, places["mall"], carDesigns);
     const Home home = BuildHome(workshop, places["home"]);
     const DrivingSchool school = BuildSchool(workshop, places["school"], driverTemplates);
     auto& racingHall = BuildRacingHall(workshop, places["racingHall"]);
-    auto& station = BuildStation(BuildSiteWithBay(workshop, "Park", places["station"]), models, theme, assets);
+    auto& station = BuildStation(BuildSiteWithBay(workshop, "Park", places["station"]), workshop);
     BuildSiteWithBay(workshop, "SportsGround", places["field"]);
     BuildCasino(workshop, places["casino"], cars.size());
-    BuildTownPickups(scene.Create("Streets"), models, assets);
+    BuildTownPickups(scene.Create("Streets"), workshop);
     BuildHints(scene.Create("Hints"), workshop, places["hints"]);
     const TaxiService taxis(workshop);
     taxis.BuildRankFare();
 
     Game::Objects::Player& player = BuildPlayer(workshop, places["player"]);
-    const HudScreens hud = BuildHud(scene, theme, assets);
+    const HudScreens hud = BuildHud(workshop);
     return {
         .cameras = BuildCameras(workshop, places["cameras"], player.Transform()),
         .light = scene.Create("Sun").Add<Light>(),
         .player = player,
-        .joystick = BuildJoystick(scene, assets),
+        .joystick = BuildJoystick(scene, workshop.assets),
         .racingHall = racingHall,
         .carMall = mall.carMall,
         .school = school.school,
         .home = home,
         .hud = hud,
-        .progression = BuildProgressionScreens(scene, theme, assets, cars, drivers),
+        .progression = BuildProgressionScreens(workshop, cars, drivers),
         .showRooms = BuildShowRooms(workshop, {ScreenOf(hud.gameUI), ScreenOf(hud.infoView), ScreenOf(hud.arrowView)}),
         .missions = BuildIntroduction(workshop, {mall, home, school, racingHall, station, taxis}),
         .bonusMissions = BuildBonusMissions(workshop),
         .takeNpcMissions = taxis.BuildFares(),
-        .burstAnimations = BuildBursts(scene.Create("Bursts"), theme),
+        .burstAnimations = BuildBursts(scene.Create("Bursts"), workshop.theme),
         .cars = cars,
         .drivers = drivers,
         .waypointCircuits = BuildLapCircuits(workshop, places["laps"]),
-        .collectionObjects = BuildPickupTemplates(shelf, models, assets)};
+        .collectionObjects = BuildPickupTemplates(shelf, workshop)};
 }
 
 }  // namespace Town

@@ -24,38 +24,8 @@ Vec3 Workshop::ReadPlace(const DataNode& place) const {
     return SiteCentre(layout, place["site"]) + ReadGround(place["at"]);
 }
 
-std::string Workshop::ReadModel(const DataNode& name) const {
-    if (!models.Has(name.AsText())) name.Fail("must name a model");
-    return name.AsText();
-}
-
 std::function<void()> Workshop::Sound(std::string_view name, float volume) const {
     return [&audio = audio, clip = sounds.Clip(name), volume] { audio.PlayOneShot(clip, volume); };
-}
-
-Vec3 ReadGround(const DataNode& point) {
-    const Vec2 plan = point.AsVec2();
-    return {plan.x, 0, plan.y};
-}
-
-std::vector<Vec3> ReadGroundList(const DataNode& points) {
-    std::vector<Vec3> list;
-    for (const DataNode& point : points.Items()) list.push_back(ReadGround(point));
-    if (list.empty()) points.Fail("must not be empty");
-    return list;
-}
-
-std::vector<Vec3> ReadCircuit(const DataNode& points) {
-    std::vector<Vec3> corners = ReadGroundList(points);
-    if (corners.size() < 4 || std::ranges::adjacent_find(corners) != corners.end()) {
-        points.Fail("must list at least four different points");
-    }
-    return corners;
-}
-
-std::int64_t ReadAmount(const DataNode& amount) {
-    if (amount.AsLong() < 0) amount.Fail("must not be negative");
-    return amount.AsLong();
 }
 
 }  // namespace Town

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/forward.h"
 #include "town/models/model_library.h"
+#include "town/reading.h"
 #include "town/scenery/layout.h"
 #include "town/sounds/sound_bank.h"
 #include "town/ui/theme.h"
@@ -30,18 +31,8 @@ struct Workshop {
     GameObject& CreateAtSite(std::string name, const DataNode& site) const;
     /// A point of the town, written in designer data as {"site": name, "at": [x, z]}.
     Vec3 ReadPlace(const DataNode& place) const;
-    /// A field that names a model.
-    std::string ReadModel(const DataNode& name) const;
     /// For a feedback cue.
     std::function<void()> Sound(std::string_view name, float volume = 1) const;
 };
-
-/// A point on the ground, written as [x, z].
-Vec3 ReadGround(const DataNode& point);
-std::vector<Vec3> ReadGroundList(const DataNode& points);
-/// The start and the corners of a closed circuit.
-std::vector<Vec3> ReadCircuit(const DataNode& points);
-/// An amount of money or the like, which can't be negative.
-std::int64_t ReadAmount(const DataNode& amount);
 
 }  // namespace Town

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "activities/activity_fixture.h"
 #include "activities/missions/bonus_mission.h"
 #include "engine/render/camera_brain.h"
 #include "maze/generate_maze.h"
 #include "progression/collection/collection_object.h"
 #include "progression/skills/i_skills_controller.h"
-#include "activities/activity_fixture.h"
 
 namespace {
 

@@ -115,7 +115,8 @@ TEST_F(DriverGarageTest, TakingTheDriverOrTheCarAwayClearsTheTotalAndThePad) {
 }
 
 TEST_F(DriverGarageTest, AFilledSlotRefusesAnotherAndShowsOneCopyOfEach) {
-    Begin(WithCole().WithDriver(0, "Rookie Rae", kByTheHouse).WithCar(1, "Metro Cab", kBeforeGarageA + kForward * 4.0f));
+    Begin(
+        WithCole().WithDriver(0, "Rookie Rae", kByTheHouse).WithCar(1, "Metro Cab", kBeforeGarageA + kForward * 4.0f));
     ASSERT_TRUE(Fetch(HiredDriver(1)) && player.GetIn(&OwnedCar(0)) && player.GetOut());
     ASSERT_TRUE(Tap("Assign"));
     EXPECT_EQ(Follower(), &HiredDriver(1));

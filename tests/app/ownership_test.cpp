@@ -103,7 +103,8 @@ TEST_P(HiredCars, LapEveryCircuitFromEveryGarageCleanlyAndArePaidOnceALap) {
 
         const auto allHaveLapped = [&] {
             for (const DriverGarage* garage : garages) {
-                if (TouchesScenery(*garage->Car())) scrapes.try_emplace(garage->Car(), garage->Car()->Transform().Position());
+                if (TouchesScenery(*garage->Car()))
+                    scrapes.try_emplace(garage->Car(), garage->Car()->Transform().Position());
             }
             return std::ranges::all_of(garages, [&](auto* garage) { return paidAt[garage->Car()].size() >= kLaps; });
         };

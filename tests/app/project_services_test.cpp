@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/error.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/haptics.h"
 #include "foundation/audio/audio_view.h"
 #include "foundation/audio/i_audio_manager.h"
 #include "foundation/extensions/array_extensions.h"
@@ -9,8 +11,6 @@
 #include "foundation/managers/i_kestrune_manager.h"
 #include "foundation/managers/i_settings_manager.h"
 #include "support/game_fixture.h"
-#include "engine/platform/analytics.h"
-#include "engine/platform/haptics.h"
 
 namespace App {
 namespace {

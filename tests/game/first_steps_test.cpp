@@ -85,7 +85,8 @@ TEST_F(FirstStepsTest, AfterARestartThePlayerCarsDriversGaragesAndHouseAreWhereT
     ASSERT_TRUE(player.WalkTo(kHomeYard));
     StepSeconds(0.5f);
     const auto places = [&] {
-        return std::vector{Position(), PlaceOf(OwnedCar(0)), PlaceOf(OwnedCar(1)), PlaceOf(HiredDriver(0)), PlaceOf(HiredDriver(1))};
+        return std::vector{Position(), PlaceOf(OwnedCar(0)), PlaceOf(OwnedCar(1)), PlaceOf(HiredDriver(0)),
+                           PlaceOf(HiredDriver(1))};
     };
     const std::vector<Vec3> before = places();
 

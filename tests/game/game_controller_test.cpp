@@ -19,9 +19,7 @@ using Game::Missions::Mission;
 class GameControllerTest : public GameFixture {
 protected:
     Mission& Introductory(int index) const { return *Get<Game::SceneList<Mission>>().at(index); }
-    void StartAtMission(int index) {
-        Load(SavedGame::DrivingAt(kMallRoad).AtMission(index));
-    }
+    void StartAtMission(int index) { Load(SavedGame::DrivingAt(kMallRoad).AtMission(index)); }
 };
 
 TEST_F(GameControllerTest, TheInstallerBindsCamerasByIdControllersByInterfaceAndTemplatesInSaveOrder) {
@@ -116,12 +114,12 @@ TEST_F(GameControllerTest, OnlyAFareThatSucceedsMovesTheListOnUntilItRunsOut) {
 TEST_F(GameControllerTest, ALapIsAnnouncedAndThenPaidButNotTheLineCrossedOnTheWayOut) {
     Start(Staffed(true));
     std::vector<std::int64_t> balances;
-    Get<Game::Controllers::ILapsController>().OnCarEarned().Subscribe(lifetime,
-                                                                      [&](const Game::Controllers::LapEarning& lap) {
-                                                                          EXPECT_EQ(lap.car, &OwnedCar());
-                                                                          EXPECT_EQ(lap.amount, HiredDriver().Earning());
-                                                                          balances.push_back(Balance());
-                                                                      });
+    Get<Game::Controllers::ILapsController>().OnCarEarned().Subscribe(
+        lifetime, [&](const Game::Controllers::LapEarning& lap) {
+            EXPECT_EQ(lap.car, &OwnedCar());
+            EXPECT_EQ(lap.amount, HiredDriver().Earning());
+            balances.push_back(Balance());
+        });
 
     ASSERT_TRUE(StepUntil([&] { return balances.size() == 2; }, 120));
 

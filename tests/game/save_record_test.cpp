@@ -118,9 +118,9 @@ TEST_F(SaveRecordTest, ADriverComesBackInTheirCarAndAWalkerBesideIt) {
 
 TEST_F(SaveRecordTest, DrivingGaragesSetOutAgainEvenAfterARestartBeforeTheyDid) {
     Load(Staffed(true)
-                  .WithCar(1, "Metro Cab", kMallRoad)
-                  .WithDriver(1, "Cabbie Cole", kMallRoad)
-                  .WithStaffedGarage("Garage B", true));
+             .WithCar(1, "Metro Cab", kMallRoad)
+             .WithDriver(1, "Cabbie Cole", kMallRoad)
+             .WithStaffedGarage("Garage B", true));
     StepFrames(3);
     EXPECT_FALSE(Garage().IsDriving().Value() || Garage("Garage B").IsDriving().Value());
     EXPECT_TRUE(Garage("Garage B").Contains(OwnedCar(1))) << "a car saved on its lap starts from its garage";

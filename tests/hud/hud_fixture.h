@@ -22,6 +22,7 @@ protected:
 
     const int& CountSound(std::string_view name) {
         const auto clip = Get<Town::SoundBank>().Clip(name);
-        return Count(Get<Engine::AudioMixer>().OnStarted().Where([clip](const auto& sound) { return sound.clip == clip; }));
+        return Count(
+            Get<Engine::AudioMixer>().OnStarted().Where([clip](const auto& sound) { return sound.clip == clip; }));
     }
 };

@@ -3,8 +3,8 @@
 #include "progression/milestones/driving_milestones_view.h"
 #include "progression/milestones/milestone_item.h"
 #include "progression/milestones/running_milestones_view.h"
-#include "progression/skills/i_skills_controller.h"
 #include "progression/progression_fixture.h"
+#include "progression/skills/i_skills_controller.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ class Milestones : public ProgressionFixture {
 protected:
     IMilestonesController& Running() const { return Get<IRunningMilestonesController>(); }
     IMilestonesController& Driving() const { return Get<IDrivingMilestonesController>(); }
-
 
     /// Returns the metres covered.
     float GoNorth(float seconds) {
@@ -56,7 +55,8 @@ TEST_F(Milestones, RunningReachesAMilestoneThatPaysWhatItShows) {
 }
 
 TEST_F(Milestones, DrivingReachesAMilestoneThatPaysWhatItShows) {
-    Start(SavedGame::DrivingAt(kOpenRoad + kUp * 0.6f).WithRecord("DrivingMilestones", R"({"Value":1990,"CollectedIndices":[0]})"));
+    Start(SavedGame::DrivingAt(kOpenRoad + kUp * 0.6f)
+              .WithRecord("DrivingMilestones", R"({"Value":1990,"CollectedIndices":[0]})"));
     EXPECT_FALSE(Hud().DrivingRewardsButton().IsReadyToCollect());
 
     const float driven = GoNorth(2);
@@ -97,7 +97,9 @@ TEST_F(Milestones, GrantNothingThatIsUnreachedOrAlreadyCollected) {
 }
 
 TEST_F(Milestones, BringADamagedDistanceBackWithinRange) {
-    Start(OnTheOpenRoad().WithRecord("RunningMilestones", R"({"Value":-5})").WithRecord("DrivingMilestones", R"({"Value":3e38})"));
+    Start(OnTheOpenRoad()
+              .WithRecord("RunningMilestones", R"({"Value":-5})")
+              .WithRecord("DrivingMilestones", R"({"Value":3e38})"));
     EXPECT_EQ(Hud().RunningRewardsButton().Text().Text(), "0M");
     EXPECT_EQ(Hud().DrivingRewardsButton().Text().Text(), "1,000,000,000M");
 }

@@ -5,8 +5,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/data/layers.h"
 #include "progression/collection/collection_object.h"
-#include "progression/skills/i_skills_controller.h"
 #include "progression/progression_fixture.h"
+#include "progression/skills/i_skills_controller.h"
 
 namespace {
 
@@ -169,7 +169,9 @@ TEST_F(Station, ShowersAsGoodAsNewAfterItsCoolDown) {
 }
 
 TEST_F(Station, IsNotLockedForAgesByAClockThatWasSetBack) {
-    Start(SavedGame::AfterIntro().StandingAt({32, 0, 87}).WithRecord("ParkStation", R"({"_dateTimeString":"9000-01-01 00:00:00"})"));
+    Start(SavedGame::AfterIntro()
+              .StandingAt({32, 0, 87})
+              .WithRecord("ParkStation", R"({"_dateTimeString":"9000-01-01 00:00:00"})"));
     EXPECT_TRUE(Shows("00:04:58"));
 }
 

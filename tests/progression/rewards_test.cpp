@@ -1,8 +1,8 @@
 #include "activities/drivers/driver.h"
 #include "foundation/managers/i_balance_manager.h"
 #include "game/objects/car.h"
-#include "progression/rewards/i_rewards_controller.h"
 #include "progression/progression_fixture.h"
+#include "progression/rewards/i_rewards_controller.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/objects/car.h"
+#include "progression/progression_fixture.h"
 #include "progression/shop/coin_buy_item.h"
 #include "progression/shop/shop_view.h"
-#include "progression/progression_fixture.h"
 
 namespace {
 

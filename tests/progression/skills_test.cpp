@@ -1,8 +1,8 @@
 #include "engine/platform/preference_store.h"
+#include "progression/progression_fixture.h"
 #include "progression/skills/i_skills_controller.h"
 #include "progression/skills/skill_item.h"
 #include "progression/skills/skills_view.h"
-#include "progression/progression_fixture.h"
 
 namespace {
 

@@ -90,9 +90,8 @@ float Autoplayer::DistanceTo(Vec3 point) const {
 }
 
 std::string Autoplayer::Whereabouts() const {
-    std::string report =
-        fmt::format("\nAfter {:.1f} s, {} at {:.1f}, {:.1f}, with these on the screen:", _game.Now(),
-                    IsInCar() ? "driving" : "walking", _game.Position().x, _game.Position().z);
+    std::string report = fmt::format("\nAfter {:.1f} s, {} at {:.1f}, {:.1f}, with these on the screen:", _game.Now(),
+                                     IsInCar() ? "driving" : "walking", _game.Position().x, _game.Position().z);
     for (const std::string& label : _game.Get<CanvasSystem>().VisibleLabels()) report += " [" + label + "]";
     return report;
 }

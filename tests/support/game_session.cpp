@@ -9,12 +9,12 @@
 #include "foundation/managers/i_balance_manager.h"
 #include "foundation/services/i_prefs_service.h"
 #include "game/components/joystick.h"
+#include "game/controllers/i_game_controller.h"
 #include "game/controllers/i_player_state_controller.h"
 #include "game/objects/car.h"
 #include "game/objects/player.h"
-#include "town/scenery/layout.h"
-#include "game/controllers/i_game_controller.h"
 #include "hud/arrow_view.h"
+#include "town/scenery/layout.h"
 
 using namespace Engine;
 

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "engine/ui/canvas_system.h"
-#include "support/temp_folder.h"
-#include "support/saved_game.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_system.h"
 #include "game/forward.h"
+#include "support/saved_game.h"
+#include "support/temp_folder.h"
 
 /// The real game without a window, on a save folder of its own: stepped frame by frame, and touched like a phone.
 class GameSession {

@@ -37,7 +37,7 @@ std::vector<Vec3> CornersOf(const std::string& raceName, const Assets& assets) {
 
 const Button& Pastimes::PlayButtonOf(std::string_view row) const {
     return *_game.Scene().Find("MissionsPanel")->FindChild(row)->FindChild("Play")->Get<Button>();
-    }
+}
 
 bool Pastimes::Start(std::string_view row) {
     return _game.Tap("MissionsButton") && _game.Tap(PlayButtonOf(row)) && !_game.Progress().CanStartActivity();

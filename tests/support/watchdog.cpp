@@ -67,8 +67,8 @@ Watchdog::Balances Watchdog::CurrentBalances() const {
 void Watchdog::Expect(bool holds, std::string_view what) {
     if (holds || !_kinds.emplace(what).second) return;
     const Vec3 here = _game.Position();
-    _faults.push_back(fmt::format("Not so at {:.2f} s, with the player at {:.1f}, {:.1f}, {:.1f}: {}",
-                                  _game.Now(), here.x, here.y, here.z, what));
+    _faults.push_back(fmt::format("Not so at {:.2f} s, with the player at {:.1f}, {:.1f}, {:.1f}: {}", _game.Now(),
+                                  here.x, here.y, here.z, what));
 }
 
 void Watchdog::CheckFrame() {

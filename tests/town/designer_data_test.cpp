@@ -59,7 +59,6 @@ TEST_F(DesignerDataTest, ACarAFareAndARaceAreAddedByEditingAssetsAlone) {
     SavedGame save = SavedGame::AfterIntro();
     save.money = 220000;
     Start(save);
-    
 
     player.WalkTo(Scene().Find("Breeze Roadster Stand")->Transform().Position());
     StepSeconds(2.5f);
@@ -79,6 +78,7 @@ TEST_F(DesignerDataTest, AMistakeIsRefusedWithItsFileAndItsField) {
         {"cars.json", "car_hatch", "car_hutch", "cars[0].model"},
         {"drivers.json", "Cabbie Cole", "Rae", "drivers[1].name"},
         {"taxi.json", R"("from": "Library")", R"("from": "Moon")", "fares[0].from"},
+        {"introduction.json", R"("briefing")", R"("breifing")", ".breifing"},
         {"races.json", R"("currency": "Cash")", R"("currency": "Heart")", "races[0].currency"},
         {"slot_machine.json", R"("car": 1})", R"("car": 60})", "].car"},
         {"town/places.json", R"("site": "school")", R"("site": "skool")", "school.site"},

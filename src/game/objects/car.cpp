@@ -36,6 +36,7 @@ namespace {
 constexpr std::int64_t kSalePercent = 50;
 constexpr std::int64_t kMoneyPerCoin = 10;
 constexpr std::int64_t kMoneyPerGem = 100;
+constexpr const char* kNoSaleText = "Selling is not available yet";
 constexpr float kBayRadius = 5;
 /// A hired car this far from the house is surely on its circuit, so its next lap line counts.
 constexpr float kLapsCountBeyond = 100;
@@ -243,13 +244,13 @@ void Car::LeaveGarage() {
 }
 
 void Car::OfferSale() {
-    if (!_gameController->IntroMissionsCompleted()) return _infoView->SetText("Selling is not available yet");
+    if (!_gameController->IntroMissionsCompleted()) return _infoView->SetText(kNoSaleText);
     _carComponents->SellButton().SetActive(true);
 }
 
 void Car::Sell() {
     // A fare or a race can't be finished without its car.
-    if (!_gameController->CanStartActivity()) return _infoView->SetText("Selling is not available yet");
+    if (!_gameController->CanStartActivity()) return _infoView->SetText(kNoSaleText);
     if (!std::exchange(_isOwned, false)) return;
     if (_playerStateController->CurrentCar() == this) {
         _playerStateController->ExitCar();

@@ -42,7 +42,7 @@ BonusMission& BuildCoinField(const Workshop& workshop, const DataNode& ground, c
     const Vec3 pastLast = centre - toFirst + Vec3(kSpacing / 2, 0, -kSpacing / 2);
     const Vec3 start = centre - kForward * (span.y / 2 + ground["runUp"].AsFloat());
 
-    GameObject& object = CreateMissionObject(workshop, mission);
+    GameObject& object = CreateMissionObject(workshop, mission, {"coins", "byCar"});
     auto& field = object.Add<CollectionBonusMission>(
         CollectionBonusMission::Setup{.bonus = ReadBonusSetup(workshop, object, mission, start),
                                       .points = {&object.AddChild("FirstCorner", centre + toFirst).Transform(),
@@ -55,9 +55,8 @@ BonusMission& BuildMaze(const Workshop& workshop, const HedgeGarden& garden, con
     const glm::ivec2 cells = ReadGridSize(mission["cells"]);
     if (!garden.Fits(cells)) mission["cells"].Fail("must fit in the garden");
 
-    GameObject& object = CreateMissionObject(workshop, mission);
+    GameObject& object = CreateMissionObject(workshop, mission, {"cells"});
     const BonusMission::Setup bonus = ReadBonusSetup(workshop, object, mission, garden.Centre());
-    if (bonus.carMission) mission["byCar"].Fail("is only for coin fields");
     if (bonus.mission.rewardType != CollectionType::Cash) {
         mission["currency"].Fail("must be Cash, which is what the result panel shows");
     }

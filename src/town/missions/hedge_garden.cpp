@@ -41,10 +41,9 @@ HedgeGarden::HedgeGarden(const Workshop& workshop, const DataNode& garden)
       _centre(workshop.ReadPlace(garden)),
       _ornament(workshop.scene.Create("GardenOrnament")) {
     _ornament.Transform().SetPosition(_centre);
-    Show(_ornament, workshop.models, workshop.ReadModel(garden["betweenGames"]));
+    Show(_ornament, workshop.models, workshop.models.ReadName(garden["betweenGames"]));
 
-    _settings.WallWidth = garden["hedgeWidth"].AsFloat();
-    if (_settings.WallWidth <= 0) garden["hedgeWidth"].Fail("must be positive");
+    _settings.WallWidth = ReadPositive(garden["hedgeWidth"]);
     _settings.TunnelWidth = _settings.WallWidth * static_cast<float>(garden["pathInHedgeWidths"].AsPositiveInt());
     _settings.IsCreateMazeOnStart = false;
     // The component's own plate lies off-centre under an odd number of cells.
@@ -60,7 +59,7 @@ HedgeGarden::HedgeGarden(const Workshop& workshop, const DataNode& garden)
 }
 
 GameObject& HedgeGarden::BuildBlock(GameObject& shelf, const DataNode& model) const {
-    const std::string name = _workshop.ReadModel(model);
+    const std::string name = _workshop.models.ReadName(model);
     const auto recipe = [mesh = _workshop.models.Mesh(name), width = _settings.WallWidth](GameObject& block) {
         block.Transform().SetLocalScale(Vec3(width));
         block.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = mesh});
@@ -100,7 +99,7 @@ SharedMesh HedgeGarden::FloorMesh(glm::ivec2 cells) const {
 
 Game::Missions::MazeFinish& HedgeGarden::BuildFinish(GameObject& mission) const {
     GameObject& finish = mission.AddChild("Finish", _centre);
-    Show(finish, _workshop.models, _workshop.ReadModel(_garden["finish"]))
+    Show(finish, _workshop.models, _workshop.models.ReadName(_garden["finish"]))
         .Transform()
         .SetLocalPosition(kUp * kTileHeight);
     AddZone(finish, Game::Layers::WalkZone, kFinishZone);

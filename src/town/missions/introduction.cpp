@@ -13,7 +13,7 @@
 #include "game/objects/parking.h"
 #include "town/missions/briefing.h"
 #include "town/missions/mission_object.h"
-#include "town/places/confetti.h"
+#include "town/templates/confetti.h"
 #include "town/templates/ground_marks.h"
 #include "town/templates/markers.h"
 

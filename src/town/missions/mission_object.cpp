@@ -9,6 +9,7 @@ namespace Town {
 namespace {
 
 constexpr float kBriefingPauseSeconds = 0.3f;
+constexpr std::string_view kFields[] = {"name", "reward", "currency", "delay", "completeDelay", "briefing", "hints"};
 
 int ReadSeconds(const DataNode& mission, std::string_view key) {
     const std::optional<DataNode> seconds = mission.Find(key);
@@ -24,7 +25,9 @@ Game::Missions::Mission::Setup ReadMissionSetup(const DataNode& mission) {
             .rewardType = ReadCurrency(mission["currency"])};
 }
 
-GameObject& CreateMissionObject(const Workshop& workshop, const DataNode& mission) {
+GameObject& CreateMissionObject(const Workshop& workshop, const DataNode& mission,
+                                const std::vector<std::string_view>& ownFields) {
+    RefuseOtherFields(mission, "mission", ownFields, kFields);
     GameObject& object = workshop.scene.Create(mission["name"].AsText());
     object.SetActive(false);
     if (const auto briefing = mission.Find("briefing")) {

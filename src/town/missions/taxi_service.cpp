@@ -44,11 +44,11 @@ Fare& TaxiService::BuildFare(const DataNode& fare) const {
     const Vec3 to = dropOff.Transform().Position();
     const Vec3 kerb = ReadGround(_file["passengerFromBay"]);
 
-    GameObject& object = CreateMissionObject(_workshop, fare);
+    GameObject& object = CreateMissionObject(_workshop, fare, {"from", "to", "passenger"});
     GameObject& figure = object.AddChild("Passenger");
     figure.Add<Game::Objects::Npc>();
     auto& passenger =
-        figure.Add<Passenger>(BuildFigure(figure, _workshop.models, _workshop.ReadModel(fare["passenger"])),
+        figure.Add<Passenger>(BuildFigure(figure, _workshop.models, _workshop.models.ReadName(fare["passenger"])),
                               Passenger::Stop{from + kerb, from}, Passenger::Stop{to + kerb, to});
     const auto door = _workshop.Sound("door");
     FeedbackPlayer& getIn = BuildSequence(object, {{0, [&passenger] { passenger.GetIn(); }}, {kChangeSeconds, door}});

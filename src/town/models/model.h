@@ -45,7 +45,6 @@ struct CarLook {
     SharedMesh body;
     /// Centred on its axle, which runs along x. It suits both sides.
     SharedMesh wheel;
-    float wheelRadius = 0;
     /// The centres of the right-hand wheels; negate x for the left.
     Vec3 frontWheel, rearWheel;
     /// The body's width, its height above the ground and its length.

@@ -24,6 +24,11 @@ std::vector<std::string> ModelLibrary::Names() const {
     return names;
 }
 
+std::string ModelLibrary::ReadName(const DataNode& name) const {
+    if (!Has(name.AsText())) name.Fail("must name a model");
+    return name.AsText();
+}
+
 const Model& ModelLibrary::Model(std::string_view name) {
     auto found = _models.find(name);
     if (found == _models.end()) found = _models.emplace(name, ReadModel(*this, name)).first;
@@ -37,7 +42,6 @@ CarLook ModelLibrary::Car(std::string_view name) {
     const Bounds& bounds = model.body->bounds;
     return {.body = model.body,
             .wheel = front.mesh,
-            .wheelRadius = front.pivot.y,
             .frontWheel = glm::abs(front.pivot),
             .rearWheel = {std::abs(rear.pivot.x), rear.pivot.y, rear.pivot.z},
             .size = {bounds.Size().x, bounds.max.y, bounds.Size().z}};

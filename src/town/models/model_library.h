@@ -23,6 +23,8 @@ public:
 
     bool Has(std::string_view name) const { return _sources.contains(name); }
     std::vector<std::string> Names() const;
+    /// A field of designer data that names a model.
+    std::string ReadName(const DataNode& name) const;
     const Town::Model& Model(std::string_view name);
     /// The whole model at rest; a car has its wheels on.
     SharedMesh Mesh(std::string_view name) { return Model(name).mesh; }

@@ -25,17 +25,9 @@ constexpr PortraitView kPersonView{.yaw = 198, .pitch = 12, .topShare = 0.7f};
 constexpr PortraitView kCarView{.yaw = 222, .pitch = 22};
 constexpr PortraitView kFrontView{.yaw = 18, .pitch = 24};
 
-GameObject& AddMesh(GameObject& parent, const std::string& name, SharedMesh mesh, Vec3 position = kZero) {
-    GameObject& object = parent.AddChild(name, position);
-    object.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = std::move(mesh)});
-    return object;
-}
-
 void AddColliders(GameObject& object, const Model& model, Solidity solidity) {
     if (solidity == Solidity::LookOnly) return;
-    for (const Bounds& solid : model.solids) {
-        object.Add<BoxCollider>(BoxCollider::Setup{.size = solid.Size(), .center = solid.Center()});
-    }
+    for (const Bounds& solid : model.solids) AddSolid(object, solid);
 }
 
 bool HasPart(const Model& model, std::string_view name) {
@@ -58,6 +50,16 @@ void PoseStride(GameObject& body, float stride, float lean) {
 }
 
 }  // namespace
+
+GameObject& AddMesh(GameObject& parent, const std::string& name, SharedMesh mesh, Vec3 position) {
+    GameObject& object = parent.AddChild(name, position);
+    object.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = std::move(mesh)});
+    return object;
+}
+
+void AddSolid(GameObject& object, const Bounds& box) {
+    object.Add<BoxCollider>(BoxCollider::Setup{.size = box.Size(), .center = box.Center()});
+}
 
 GameObject& Show(GameObject& parent, ModelLibrary& models, std::string_view name, Solidity solidity) {
     const Model& model = models.Model(name);

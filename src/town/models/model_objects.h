@@ -13,6 +13,11 @@ namespace Town {
 /// Whether a model's solid boxes become colliders.
 enum class Solidity { LookOnly, Solid };
 
+/// Adds a child that draws a mesh.
+GameObject& AddMesh(GameObject& parent, const std::string& name, SharedMesh mesh, Vec3 position = kZero);
+/// Gives an object a collider that fills a box in its own axes.
+void AddSolid(GameObject& object, const Bounds& box);
+
 /// Adds a child, named after the model, that draws it in one piece.
 GameObject& Show(GameObject& parent, ModelLibrary& models, std::string_view name,
                  Solidity solidity = Solidity::LookOnly);

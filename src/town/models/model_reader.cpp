@@ -5,13 +5,14 @@
 #include "town/models/model_library.h"
 #include "town/models/shape_placement.h"
 #include "town/models/shapes.h"
+#include "town/reading.h"
 
 namespace Town {
 namespace {
 
 constexpr int kDeepestInclude = 12;
-constexpr std::string_view kCommonFields[] = {"at",     "turn",   "face",   "scale", "color", "recolor",
-                                              "mirror", "repeat", "around", "part",  "note"};
+constexpr std::string_view kCommonFields[] = {"at",      "turn",   "face",   "scale",  "color",
+                                              "recolor", "mirror", "repeat", "around", "part"};
 
 /// What a shape inherits from the groups and includes around it.
 struct Context {
@@ -23,13 +24,6 @@ struct Context {
     int includeDepth = 0;
     bool isInPart = false;
 };
-
-void CheckFields(const DataNode& shape, std::string_view kind, std::span<const std::string_view> options) {
-    for (const auto& [key, value] : shape.Fields()) {
-        const bool isKnown = key == kind || std::ranges::count(kCommonFields, key) || std::ranges::count(options, key);
-        if (!isKnown) value.Fail("is not a field of a " + std::string(kind));
-    }
-}
 
 /// A replacement keeps the shade that was asked for: with "paint" as "red", "paint.dark" is "red.dark".
 std::string Recolored(const std::string& name, const Context& context) {
@@ -89,8 +83,7 @@ private:
 
     /// The copies of a shape take turns through a list of colours.
     std::string ColorName(const DataNode& field, int copyIndex, const Context& context) const {
-        const std::vector<DataNode> choices = field.IsList() ? field.Items() : std::vector{field};
-        if (choices.empty()) field.Fail("must not be empty");
+        const std::vector<DataNode> choices = field.IsList() ? ReadSome(field) : std::vector{field};
         const DataNode& choice = choices[copyIndex % choices.size()];
         std::string name = Recolored(choice.AsText(), context);
         if (!_library.Palette().Find(name)) choice.Fail("must name a colour of the palette");
@@ -126,13 +119,14 @@ private:
         } else {
             value.Fail("is not a kind of shape, which the first field must be");
         }
-        CheckFields(shape, kind, primitive ? std::span(primitive->options) : std::span<const std::string_view>());
+        std::vector<std::string_view> own = primitive ? primitive->options : std::vector<std::string_view>();
+        own.push_back(kind);
+        RefuseOtherFields(shape, kind, own, kCommonFields);
     }
 
     void Include(const DataNode& name, Context context) {
-        if (!_library.Has(name.AsText())) name.Fail("must name a model");
         if (++context.includeDepth > kDeepestInclude) name.Fail("includes itself");
-        ReadShapes(_library.Source(name.AsText()), context);
+        ReadShapes(_library.Source(_library.ReadName(name)), context);
     }
 
     void AddAnchor(std::string name, const Mat4& transform) {

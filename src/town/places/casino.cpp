@@ -56,6 +56,7 @@ FeedbackPlayer& BuildLeverPull(GameObject& cabinet, const Workshop& workshop) {
 }
 
 Machine::PayoutData ReadPayout(const DataNode& row, std::span<const std::string_view> symbols, std::size_t carCount) {
+    RefuseOtherFields(row, "payout", {"weight", "reels", "amount", "currency", "car"});
     Machine::PayoutData payout{.Weight = static_cast<int>(ReadAmount(row["weight"]))};
     for (const DataNode& symbol : row["reels"].Items()) payout.Indices.push_back(symbol.AsChoice(symbols));
     if (payout.Indices.size() != kReelCount) row["reels"].Fail("must name a symbol for each of the three reels");

@@ -54,7 +54,7 @@ Transform& BuildDisplay(GameObject& pads, std::string name, Vec3 position, float
 DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const DataNode& garages, const DataNode& entry,
                           bool gated) {
     const Theme& theme = workshop.theme;
-    Show(garage, workshop.models, workshop.ReadModel(entry["model"]), Solidity::Solid);
+    Show(garage, workshop.models, workshop.models.ReadName(entry["model"]), Solidity::Solid);
     Collider& inside = AddZone(garage.AddChild("Inside"), Game::Layers::Zone, kInside, Game::Tags::DriverGarage);
     inside.SetTrigger(false);
 
@@ -87,13 +87,12 @@ DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const Da
 
 Game::SceneList<DriverGarage> BuildGarages(GameObject& row, const Workshop& workshop, const DataNode& garages) {
     Game::SceneList<DriverGarage> built;
-    for (const DataNode& garage : garages["list"].Items()) {
+    for (const DataNode& garage : ReadSome(garages["list"])) {
         const std::string name = garage["name"].AsText();
         if (Game::Objects::FindByName(built, name)) garage["name"].Fail("must differ from every other garage's");
         built.push_back(
             &BuildGarage(row.AddChild(name, ReadGround(garage["at"])), workshop, garages, garage, !built.empty()));
     }
-    if (built.empty()) garages["list"].Fail("must not be empty");
     return built;
 }
 

@@ -36,7 +36,8 @@ House& BuildHouse(GameObject& site, const Workshop& workshop, const DataNode& ho
     GameObject& previews = front.AddChild("Previews", house["previewFromPad"].AsVec3());
     std::vector<House::HouseLevel> levels;
     for (const DataNode& level : house["levels"].Items()) {
-        levels.push_back(BuildHouseLevel(plot, previews, workshop.models, level, workshop.ReadModel(level["model"])));
+        levels.push_back(
+            BuildHouseLevel(plot, previews, workshop.models, level, workshop.models.ReadName(level["model"])));
     }
     return plot.Add<House>(House::Setup{
         .destinationArrow = BuildDestinationArrow(plot, workshop.models),

@@ -34,7 +34,7 @@ CarBuyingContainer& BuildStand(GameObject& stand, const Workshop& workshop, cons
 
     const float topSpeed = design.tuning.handling.MaxSpeed * kKilometresPerHour;
     BuildWorldLabel(stand, workshop.theme,
-                    {.text = fmt::format("{:.0f} km/h", topSpeed),
+                    {.text = fmt::format("{:.0f} {}", topSpeed, mall["speedUnit"].AsText()),
                      .offset = display + mall["speedSign"].AsVec3(),
                      .size = {3.2f, 0.9f},
                      .plate = workshop.theme.Colors().glass});
@@ -74,8 +74,7 @@ Mall BuildCarMall(const Workshop& workshop, const DataNode& mall, const std::vec
     }
 
     std::vector<Game::Objects::Parking*> bays;
-    for (const DataNode& bay : mall["bays"].Items()) bays.push_back(&BuildBay(site, workshop, bay));
-    if (bays.empty()) mall["bays"].Fail("must not be empty");
+    for (const DataNode& bay : ReadSome(mall["bays"])) bays.push_back(&BuildBay(site, workshop, bay));
     BuildSellZone(site, workshop, mall["sell"]);
     return {site.Add<Game::Objects::CarMall>(std::move(bays)), *stands.front()};
 }

@@ -20,8 +20,7 @@ constexpr float kTreasureScale = 1.9f;
 /// Lays a pattern's kinds in turn, the i-th of n at `placeOf(i, n)`.
 void LayPattern(GameObject& town, ModelLibrary& models, const DataNode& pattern, const DataNode& amounts,
                 const std::function<Vec2(float, float)>& placeOf) {
-    const std::vector<DataNode> kinds = pattern["kinds"].Items();
-    if (kinds.empty()) pattern["kinds"].Fail("must not be empty");
+    const std::vector<DataNode> kinds = ReadSome(pattern["kinds"]);
     GameObject& group = town.AddChild(pattern["name"].AsText());
     const int count = pattern["count"].AsPositiveInt();
     for (int i = 0; i < count; ++i) {
@@ -45,37 +44,37 @@ void LayTreasures(GameObject& town, ModelLibrary& models, const DataNode& list) 
 
 }  // namespace
 
-Game::SceneList<CollectionObject> BuildPickupTemplates(GameObject& parent, ModelLibrary& models, const Assets& assets) {
-    const DataNode file = assets.Load(kFile);
+Game::SceneList<CollectionObject> BuildPickupTemplates(GameObject& parent, const Workshop& workshop) {
+    const DataNode file = workshop.assets.Load(kFile);
     const DataNode amounts = file["missionAmounts"];
     Game::SceneList<CollectionObject> templates;
     // Missions pick among these at random, so a kind that is listed more often turns up more often.
     for (const DataNode& kind : file["missionKinds"].Items()) {
         const CollectionType type = Game::Collection::ReadCollectionType(kind);
-        GameObject& pickup = LayPickup(parent, models, {type, amounts[NameOf(type)].AsPositiveInt()}, {});
+        GameObject& pickup = LayPickup(parent, workshop.models, {type, amounts[NameOf(type)].AsPositiveInt()}, {});
         pickup.SetActive(false);
         templates.push_back(pickup.Get<CollectionObject>());
     }
     return templates;
 }
 
-void BuildTownPickups(GameObject& parent, ModelLibrary& models, const Assets& assets) {
-    const DataNode file = assets.Load(kFile);
+void BuildTownPickups(GameObject& parent, const Workshop& workshop) {
+    const DataNode file = workshop.assets.Load(kFile);
     GameObject& town = parent.AddChild("TownPickups");
     town.Add<EnvironmentCollectibles>();
 
     for (const DataNode& trail : file["trails"].Items()) {
-        LayPattern(town, models, trail, file["amounts"], [&](float i, float count) {
+        LayPattern(town, workshop.models, trail, file["amounts"], [&](float i, float count) {
             return Lerp(trail["from"].AsVec2(), trail["to"].AsVec2(), i / std::max(count - 1, 1.0f));
         });
     }
     for (const DataNode& ring : file["rings"].Items()) {
-        LayPattern(town, models, ring, file["amounts"], [&](float i, float count) {
+        LayPattern(town, workshop.models, ring, file["amounts"], [&](float i, float count) {
             const float angle = glm::radians(360 * i / count);
             return ring["centre"].AsVec2() + ring["radius"].AsFloat() * Vec2(std::sin(angle), std::cos(angle));
         });
     }
-    LayTreasures(town, models, file["treasures"]);
+    LayTreasures(town, workshop.models, file["treasures"]);
 }
 
 }  // namespace Town

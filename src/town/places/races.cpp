@@ -30,8 +30,6 @@ constexpr Vec3 kOpponentSlots[] = {{-3, 0, -4}, {3, 0, -4}, {-3, 0, -10.5f}};
 constexpr Vec3 kPlayerSlot{3, 0, -10.5f};
 /// The opponents keep to the side that they start on, which leaves the middle of the road for overtaking.
 constexpr float kOpponentLanes[] = {-2.8f, 2.8f, -2.8f};
-/// Light enough to be shouldered aside: an equal would pin the player's car against the barrier for a whole straight.
-constexpr float kOpponentWeight = 0.15f;
 constexpr Vec2 kFinishZone{2 * kCourseHalfWidth, 1};
 constexpr float kFirstCountSeconds = 0.6f;
 
@@ -67,7 +65,7 @@ std::vector<Quenra::QuenraAiVehicleController*> BuildOpponents(GameObject& race,
     std::vector<Quenra::QuenraAiVehicleController*> opponents;
     for (const DataNode& opponent : list.Items()) {
         const CarDesign design{.name = "Opponent",
-                               .model = workshop.ReadModel(opponent["model"]),
+                               .model = workshop.models.ReadName(opponent["model"]),
                                .tuning = tuning.WithTopSpeed(opponent["topSpeed"].AsFloat())};
         opponents.push_back(&BuildOpponent(race, workshop, design, course, opponents.size()));
     }
@@ -87,38 +85,52 @@ FeedbackPlayer& BuildCountdownSequence(GameObject& owner, const Workshop& worksh
     return owner.Add<FeedbackPlayer>(time, std::move(cues));
 }
 
+/// What all the races have in common.
+struct RaceParts {
+    DataNode tracks;
+    CarTuning opponentTuning;
+    /// The hall's, which is put away during a race.
+    GameObject& pad;
+    FeedbackPlayer& countdown;
+};
+
+Race& BuildRace(const Workshop& workshop, const DataNode& race, const RaceParts& shared) {
+    GameObject& root = workshop.scene.Create(race["name"].AsText());
+    root.SetActive(false);
+    const Course course(shared.tracks[race["track"].AsText()]);
+    BuildRaceCourse(root, workshop.models, course.corners);
+    GameObject& finish = root.AddChild("Finish");
+    course.Place(finish.Transform(), -kForward * kFinishBehindStart);
+    AddZone(finish, Game::Layers::FinishLine, kFinishZone, Game::Tags::Finish);
+    Transform& playerPoint = root.AddChild("PlayerPoint").Transform();
+    course.Place(playerPoint, kPlayerSlot);
+
+    return root.Add<Race>(
+        Race::Setup{.collectionType = ReadCurrency(race["currency"]),
+                    .winAmount = ReadAmount(race["win"]),
+                    .loseAmount = ReadAmount(race["lose"]),
+                    .playerPoint = playerPoint,
+                    .aiCars = BuildOpponents(root, workshop, race["opponents"], shared.opponentTuning, course),
+                    .objectsToDisable = {&shared.pad},
+                    .countDownPlayer = shared.countdown});
+}
+
 }  // namespace
 
 Game::Racing::RacingHall& BuildRacingHall(const Workshop& workshop, const DataNode& hall) {
     const DataNode file = workshop.assets.Load("races.json");
     CarTuning tuning = CarTuning::Read(workshop.assets.Load("vehicles.json"), file["opponentTuning"].AsText());
-    tuning.weight = kOpponentWeight;
+    tuning.weight = ReadPositive(file["opponentWeight"]);
     GameObject& site = workshop.CreateAtSite("RacingHall", hall["site"]);
     GameObject& front = site.AddChild("Front", ReadGround(hall["pad"]));
     auto& pad = BuildPad(front, workshop.theme, {.caption = hall["caption"].AsText(), .icon = "race"});
     pad.SetFirstText(hall["price"].AsText());
     FeedbackPlayer& countdown = BuildCountdownSequence(site, workshop, file["countdown"]);
 
+    const RaceParts shared{file["tracks"], tuning, pad.Object(), countdown};
     std::vector<Race*> races;
     for (const DataNode& race : file["races"].Items()) {
-        GameObject& root = workshop.scene.Create(race["name"].AsText());
-        root.SetActive(false);
-        const Course course(file["tracks"][race["track"].AsText()]);
-        BuildRaceCourse(root, workshop.models, course.corners);
-        GameObject& finish = root.AddChild("Finish");
-        course.Place(finish.Transform(), -kForward * kFinishBehindStart);
-        AddZone(finish, Game::Layers::FinishLine, kFinishZone, Game::Tags::Finish);
-        Transform& playerPoint = root.AddChild("PlayerPoint").Transform();
-        course.Place(playerPoint, kPlayerSlot);
-
-        races.push_back(
-            &root.Add<Race>(Race::Setup{.collectionType = ReadCurrency(race["currency"]),
-                                        .winAmount = ReadAmount(race["win"]),
-                                        .loseAmount = ReadAmount(race["lose"]),
-                                        .playerPoint = playerPoint,
-                                        .aiCars = BuildOpponents(root, workshop, race["opponents"], tuning, course),
-                                        .objectsToDisable = {&pad.Object()},
-                                        .countDownPlayer = countdown}));
+        races.push_back(&BuildRace(workshop, race, shared));
     }
     return site.Add<Game::Racing::RacingHall>(Game::Racing::RacingHall::Setup{
         BuildDestinationArrow(front, workshop.models), BuildBay(site, workshop, hall["bay"]), pad, std::move(races)});

@@ -8,7 +8,7 @@
 #include "game/objects/car_show_room.h"
 #include "game/objects/driver_show_room.h"
 #include "town/models/model_objects.h"
-#include "town/places/confetti.h"
+#include "town/templates/confetti.h"
 #include "town/ui/screen.h"
 #include "town/ui/wide_screen_spot.h"
 

@@ -40,10 +40,6 @@ private:
     Vec2 _turn{0.5f};
 };
 
-Vec3 OnGround(Vec2 place) {
-    return {place.x, 0, place.y};
-}
-
 void LayShower(GameObject& group, ModelLibrary& models, const DataNode& contents, LandingPlaces& places) {
     for (const DataNode& node : contents.Items()) {
         const PickupKind kind{ReadPickupType(node["kind"]), node["amount"].AsPositiveInt()};
@@ -66,27 +62,27 @@ GameObject& BuildShower(GameObject& station, ModelLibrary& models, const DataNod
 
 }  // namespace
 
-CollectionMania& BuildStation(GameObject& site, ModelLibrary& models, const Theme& theme, const Assets& assets) {
-    const DataNode file = assets.Load("progression/station.json");
+CollectionMania& BuildStation(GameObject& site, const Workshop& workshop) {
+    const DataNode file = workshop.assets.Load("progression/station.json");
     GameObject& station = site.AddChild("CollectionStation");
 
-    const Vec3 dispenserPlace = OnGround(file["dispenser"].AsVec2());
-    Show(station, models, "station_dispenser", Solidity::Solid).Transform().SetLocalPosition(dispenserPlace);
-    Label& timer =
-        BuildWorldLabel(station, theme, {.offset = dispenserPlace + kTimerOffset, .plate = theme.Colors().purple});
+    const Vec3 dispenserPlace = ReadGround(file["dispenser"]);
+    Show(station, workshop.models, "station_dispenser", Solidity::Solid).Transform().SetLocalPosition(dispenserPlace);
+    Label& timer = BuildWorldLabel(station, workshop.theme,
+                                   {.offset = dispenserPlace + kTimerOffset, .plate = workshop.theme.Colors().purple});
 
-    const Vec3 padPlace = OnGround(file["pad"].AsVec2());
-    auto& pad =
-        BuildPad(station, theme, {.name = "StationPad", .position = padPlace, .size = kPadSize, .icon = "gift"});
-    pad.SetFirstText("FREE");
+    const Vec3 padPlace = ReadGround(file["pad"]);
+    auto& pad = BuildPad(station, workshop.theme,
+                         {.name = "StationPad", .position = padPlace, .size = kPadSize, .icon = "gift"});
+    pad.SetFirstText(file["price"].AsText());
 
     return station.Add<CollectionMania>(CollectionMania::Setup{
-        .destinationArrow = BuildDestinationArrow(station, models, padPlace),
+        .destinationArrow = BuildDestinationArrow(station, workshop.models, padPlace),
         .id = file["id"].AsText(),
         .seconds = file["coolDownSeconds"].AsPositiveInt(),
         .actionContainer = pad,
         .timerText = timer,
-        .moneysContainer = BuildShower(station, models, file),
+        .moneysContainer = BuildShower(station, workshop.models, file),
     });
 }
 

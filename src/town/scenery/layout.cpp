@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/error.h"
+#include "town/reading.h"
 
 namespace Town {
 
 Layout::Layout(const DataNode& file) : _roads(file["roads"]) {
     for (const DataNode& entry : file["lots"].Items()) {
-        const Vec2 at = entry["at"].AsVec2();
-        Lot lot{.centre = {at.x, 0, at.y}, .plan = entry["plan"].AsText(), .site = {}};
+        RefuseOtherFields(entry, "lot", {"at", "plan", "site"});
+        Lot lot{.centre = ReadGround(entry["at"]), .plan = entry["plan"].AsText(), .site = {}};
         if (const std::optional<DataNode> site = entry.Find("site")) {
             lot.site = site->AsText();
             if (std::ranges::count(_lots, lot.site, &Lot::site)) site->Fail("is the name of another lot");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/box_collider.h"
+#include "town/models/model_objects.h"
 #include "town/scenery/chunked_meshes.h"
 #include "town/scenery/ground_painter.h"
 
@@ -44,10 +44,6 @@ void Plan::BuildOn(GameObject& object) const {
     for (const Prop& prop : props) meshes.Add(prop.model->mesh, prop.transform);
     meshes.MoveTo(object);
     for (const Bounds& solid : solids) AddSolid(object, solid);
-}
-
-void AddSolid(GameObject& object, const Bounds& box) {
-    object.Add<BoxCollider>(BoxCollider::Setup{.size = box.Size(), .center = box.Center()});
 }
 
 Bounds WallOn(Bounds area) {

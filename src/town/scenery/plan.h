@@ -35,8 +35,6 @@ struct Plan {
     std::vector<Bounds> solids;
 };
 
-/// Gives an object a collider that fills a box in its own axes.
-void AddSolid(GameObject& object, const Bounds& box);
 /// An unseen wall that fills an area. It reaches as far below the ground as above it, so that a car put down partly
 /// inside it is pushed out sideways and not through the ground.
 Bounds WallOn(Bounds area);

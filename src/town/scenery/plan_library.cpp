@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/core/random.h"
 #include "town/models/shape_placement.h"
+#include "town/reading.h"
 
 namespace Town {
 namespace {
@@ -13,9 +14,8 @@ namespace {
 constexpr float kScatterStray = 0.3f;
 constexpr float kScatterSizeSpread = 0.18f;
 
-constexpr std::string_view kFields[] = {"ground", "closed", "lid",     "model",   "line",  "scatter",
-                                        "plan",   "area",   "through", "spacing", "note",  "at",
-                                        "turn",   "scale",  "repeat",  "around",  "mirror"};
+constexpr std::string_view kFields[] = {"ground",  "closed",  "lid", "model", "line",  "scatter", "plan",   "area",
+                                        "through", "spacing", "at",  "turn",  "scale", "repeat",  "around", "mirror"};
 
 Bounds ReadArea(const DataNode& field) {
     const std::vector<DataNode> sides = field.Items();
@@ -56,9 +56,7 @@ const Plan& PlanLibrary::Named(const std::string& name) {
 }
 
 void PlanLibrary::ReadEntry(const DataNode& entry, Plan& plan) {
-    for (const auto& [key, value] : entry.Fields()) {
-        if (!std::ranges::count(kFields, key)) value.Fail("is not a field of a plan's entry");
-    }
+    RefuseOtherFields(entry, "plan's entry", {}, kFields);
     const std::vector<Plan> variants = ReadVariants(entry);
     for (const ShapeCopy& copy : PlaceCopies(entry))
         plan.Include(variants[copy.index % variants.size()], copy.transform);
@@ -70,7 +68,7 @@ std::vector<Plan> PlanLibrary::ReadVariants(const DataNode& entry) {
         for (const Model* model : ReadModels(*names, _models)) variants.emplace_back().Place(*model, Mat4(1));
         return variants;
     }
-    if (entry.Find("ground")) return {ReadGround(entry)};
+    if (entry.Find("ground")) return {ReadPatch(entry)};
     if (entry.Find("line")) return {ReadLine(entry)};
     if (entry.Find("scatter")) return {ReadScatter(entry)};
     if (const auto name = entry.Find("plan")) return {ReadInclude(*name)};
@@ -79,7 +77,7 @@ std::vector<Plan> PlanLibrary::ReadVariants(const DataNode& entry) {
     entry.Fail("must be a model, ground, line, scatter, plan, closed or lid");
 }
 
-Plan PlanLibrary::ReadGround(const DataNode& entry) const {
+Plan PlanLibrary::ReadPatch(const DataNode& entry) const {
     const auto surface = _surfaces.find(entry["ground"].AsText());
     if (surface == _surfaces.end()) entry["ground"].Fail("must name a surface");
     Plan plan;
@@ -93,10 +91,10 @@ Plan PlanLibrary::ReadLine(const DataNode& entry) {
     if (points.size() < 2) entry["through"].Fail("must list at least two points");
     Plan plan;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const Vec2 from = points[i - 1].AsVec2();
-        const Vec2 to = points[i].AsVec2();
+        const Vec3 from = ReadGround(points[i - 1]);
+        const Vec3 to = ReadGround(points[i]);
         if (from == to) points[i].Fail("must differ from the point before it");
-        plan.PlaceLine(panels, {from.x, 0, from.y}, {to.x, 0, to.y});
+        plan.PlaceLine(panels, from, to);
     }
     return plan;
 }

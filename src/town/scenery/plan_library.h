@@ -20,7 +20,7 @@ private:
     void ReadEntry(const DataNode& entry, Plan& plan);
     /// What an entry describes, before it is moved and copied: one plan for each of the models that take turns.
     std::vector<Plan> ReadVariants(const DataNode& entry);
-    Plan ReadGround(const DataNode& entry) const;
+    Plan ReadPatch(const DataNode& entry) const;
     Plan ReadLine(const DataNode& entry);
     Plan ReadScatter(const DataNode& entry);
     const Plan& ReadInclude(const DataNode& name);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/error.h"
+#include "town/models/model_objects.h"
 #include "town/scenery/plan.h"
 
 namespace Town {

@@ -9,8 +9,8 @@ namespace Town {
 
 /// From a course's centre line to the barriers on either side.
 inline constexpr float kCourseHalfWidth = 7;
-/// How far behind the start line the grid, the barrier across the road and the finish line are.
-inline constexpr float kGridLength = 14, kCrossBarrierBehindStart = 18, kFinishBehindStart = 45;
+/// How far behind the start line the barrier across the road and the finish line are.
+inline constexpr float kCrossBarrierBehindStart = 18, kFinishBehindStart = 45;
 
 /// Closes the streets of a circuit with barriers, and adds its arrows, its grid and its two gantries, all under
 /// `parent`, which must stand at the origin. `corners` are in driving order: the first is the start line, in the middle

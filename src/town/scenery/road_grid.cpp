@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/error.h"
+#include "town/reading.h"
 
 namespace Town {
 namespace {
@@ -62,7 +63,7 @@ RoadGrid::RoadGrid(const DataNode& roads) {
         }
     }
     for (const DataNode& gap : roads["leftOut"].Items()) {
-        const Vec3 point{gap.AsVec2().x, 0, gap.AsVec2().y};
+        const Vec3 point = ReadGround(gap);
         if (std::erase_if(_stretches, [&](const Stretch& stretch) { return LiesOn(stretch, point); }) != 1) {
             gap.Fail("must lie on a road, between two junctions");
         }

@@ -1,13 +1,14 @@
 #include "town/scenery/surface.h"
+#include "town/reading.h"
 
 namespace Town {
 
 Surface Surface::Read(const DataNode& entry, ModelLibrary& models) {
+    RefuseOtherFields(entry, "surface", {"tile", "colors", "shuffled", "joints", "sprinkles", "areaPerSprinkle"});
     Surface surface;
     surface.tileSize = entry["tile"].AsVec2();
     if (surface.tileSize.x <= 0 || surface.tileSize.y <= 0) entry["tile"].Fail("must be positive");
-    for (const DataNode& name : entry["colors"].Items()) surface.colors.push_back(models.Palette().Read(name));
-    if (surface.colors.empty()) entry["colors"].Fail("must not be empty");
+    for (const DataNode& name : ReadSome(entry["colors"])) surface.colors.push_back(models.Palette().Read(name));
     if (const auto shuffled = entry.Find("shuffled")) surface.isShuffled = shuffled->AsBool();
     if (const auto joints = entry.Find("joints")) surface.jointColor = models.Palette().Read(*joints);
     if (const auto sprinkles = entry.Find("sprinkles")) {
@@ -19,17 +20,10 @@ Surface Surface::Read(const DataNode& entry, ModelLibrary& models) {
 
 std::vector<const Model*> ReadModels(const DataNode& names, ModelLibrary& models) {
     std::vector<const Model*> found;
-    for (const DataNode& name : names.IsList() ? names.Items() : std::vector{names}) {
-        if (!models.Has(name.AsText())) name.Fail("must name a model");
-        found.push_back(&models.Model(name.AsText()));
+    for (const DataNode& name : names.IsList() ? ReadSome(names) : std::vector{names}) {
+        found.push_back(&models.Model(models.ReadName(name)));
     }
-    if (found.empty()) names.Fail("must not be empty");
     return found;
-}
-
-float ReadPositive(const DataNode& number) {
-    if (number.AsFloat() <= 0) number.Fail("must be positive");
-    return number.AsFloat();
 }
 
 }  // namespace Town

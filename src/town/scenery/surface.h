@@ -25,6 +25,5 @@ struct Surface {
 
 /// The models that a field names, as one text or as a list.
 std::vector<const Model*> ReadModels(const DataNode& names, ModelLibrary& models);
-float ReadPositive(const DataNode& number);
 
 }  // namespace Town

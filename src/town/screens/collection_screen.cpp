@@ -3,6 +3,7 @@
 #include "progression/collection/collection_item.h"
 #include "progression/collection/collection_tab_button.h"
 #include "progression/collection/collection_view.h"
+#include "town/reading.h"
 #include "town/screens/list_rows.h"
 #include "town/ui/panel.h"
 
@@ -16,21 +17,16 @@ constexpr float kRowHeight = 244;
 /// Of the selected tab.
 constexpr float kTabHeight = 156;
 
-struct TabLook {
-    const char* name;
-    const char* icon;
-};
-constexpr TabLook kTabs[CollectionView::kTabCount] = {{"Cars", "car"}, {"Drivers", "driver"}, {"Finds", "star"}};
+constexpr const char* kTabs[CollectionView::kTabCount] = {"Cars", "Drivers", "Finds"};
 
 std::vector<CollectionMilestone> ReadMilestones(const DataNode& list, const ProductCatalogue& products) {
     std::vector<CollectionMilestone> milestones;
-    for (const DataNode& node : list.Items()) {
+    for (const DataNode& node : ReadSome(list)) {
         const int goal = node["goal"].AsPositiveInt();
         if (!milestones.empty() && goal <= milestones.back().Goal) node["goal"].Fail("must be above the one before");
         const Shop::ProductData reward = products.Read(node["reward"]);
         milestones.push_back({goal, reward, reward.IsTemplate() ? products.PictureOf(reward) : Sprite{}});
     }
-    if (milestones.empty()) list.Fail("must not be empty");
     return milestones;
 }
 
@@ -62,7 +58,7 @@ std::vector<CollectionConfig> ReadFinds(const DataNode& list, const ProductCatal
     return configs;
 }
 
-void BuildCollectionRow(GameObject& row, const Theme& theme) {
+void BuildCollectionRow(GameObject& row, const Theme& theme, const DataNode& look) {
     constexpr float kRewardWidth = 170;
     const Pane face = AddFace(row, theme, kRowHeight);
     const float left = TextIndent(face), right = kRewardWidth + 2 * kMargin;
@@ -73,7 +69,8 @@ void BuildCollectionRow(GameObject& row, const Theme& theme) {
     Image& bar = face.ProgressBar(barSpot, theme.Colors().gold);
     Label& progress = face.Text("", barSpot, {.size = Sizes::kSmallText});
     // A full bar has nothing more to say, so the button takes its place and leaves the reward in sight.
-    Button& collect = AddCollectButton(face, At::BottomStrip(Sizes::kButtonHeight, 14, left - 2, right - 2));
+    Button& collect =
+        AddCollectButton(face, At::BottomStrip(Sizes::kButtonHeight, 14, left - 2, right - 2), look["collect"]);
 
     const Pane reward = face.Group("Reward", At::Right({kRewardWidth, 180}, {kMargin, 0}));
     Image& rewardIcon = reward.Picture({}, At::Top({140, 112}, {0, 4}));
@@ -89,7 +86,7 @@ void BuildCollectionRow(GameObject& row, const Theme& theme) {
 }
 
 /// A tab's frame is far taller than the shelf. It grows about its middle, and only its top shows, as the button.
-CollectionTabButton& AddTab(const Pane& shelf, int index) {
+CollectionTabButton& AddTab(const Pane& shelf, int index, const DataNode& look) {
     constexpr float kMiddleBelowShelf = CollectionTabButton::kActiveHeight / 2 - kTabHeight;
     constexpr float kFrameHeight = CollectionTabButton::kInactiveHeight;
     const Pane frame = shelf.Group("Column", At::Column(index, CollectionView::kTabCount, Sizes::kGap))
@@ -97,8 +94,8 @@ CollectionTabButton& AddTab(const Pane& shelf, int index) {
     Spot aboveShelf = At::Inset(0, kMiddleBelowShelf, 0, 0);
     aboveShelf.anchorMin.y = 0.5f;
     const ChunkyButton tab =
-        frame.Button(kTabs[index].name, aboveShelf,
-                     {.text = std::string("<sprite name=") + kTabs[index].icon + "> " + kTabs[index].name,
+        frame.Button(kTabs[index], aboveShelf,
+                     {.text = "<sprite name=" + look["icon"].AsText() + "> " + look["caption"].AsText(),
                       .color = shelf.Colors().blue,
                       .textSize = 52});
     Image& badge = tab.pane.Badge();
@@ -109,17 +106,17 @@ CollectionTabButton& AddTab(const Pane& shelf, int index) {
 
 }  // namespace
 
-CollectionView& BuildCollectionScreen(Scene& scene, const ProductCatalogue& products, const Assets& assets) {
-    const Theme& theme = products.theme;
-    const Panel panel = BuildPanel(scene, theme, "CollectionView",
-                                   {.title = "Collections", .icon = "collection", .color = theme.Colors().purple});
-    const DataNode file = assets.Load("progression/collections.json");
+CollectionView& BuildCollectionScreen(const Workshop& workshop, const DataNode& look,
+                                      const ProductCatalogue& products) {
+    const Theme& theme = workshop.theme;
+    const Panel panel = BuildPanel(workshop.scene, theme, "CollectionView", PanelLook::Read(look, theme));
+    const DataNode file = workshop.assets.Load("progression/collections.json");
     CollectionView::Setup setup{
         .animator = panel.animator,
         .carsConfigs = ReadFleet(file["cars"], CollectionType::Car, products),
         .driversConfigs = ReadFleet(file["drivers"], CollectionType::Driver, products),
         .miscConfigs = ReadFinds(file["finds"], products),
-        .itemTemplate = {"Collection", [&theme](GameObject& row) { BuildCollectionRow(row, theme); }},
+        .itemTemplate = {"Collection", [&theme, look](GameObject& row) { BuildCollectionRow(row, theme, look); }},
     };
 
     const Pane shelf = panel.content.Group("Tabs", At::TopStrip(kTabHeight));
@@ -129,7 +126,7 @@ CollectionView& BuildCollectionScreen(Scene& scene, const ProductCatalogue& prod
         list.view.SetEnabled(false);
         Climbing(list.rows);
         setup.tabs[i] = &page.Object();
-        setup.tabButtons[i] = &AddTab(shelf, i);
+        setup.tabButtons[i] = &AddTab(shelf, i, look["tabs"][kTabs[i]]);
         setup.scrollRects[i] = &list.view;
     }
     return panel.AddView<CollectionView>(std::move(setup));

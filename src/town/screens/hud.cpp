@@ -57,8 +57,10 @@ std::vector<Game::Data::CollectionDefaultIcon> DefaultIcons(const Theme& theme, 
 
 }  // namespace
 
-HudScreens BuildHud(Scene& scene, const Theme& theme, const Assets& assets) {
-    const DataNode data = assets.Load("hud.json");
+HudScreens BuildHud(const Workshop& workshop) {
+    Scene& scene = workshop.scene;
+    const Theme& theme = workshop.theme;
+    const DataNode data = workshop.assets.Load("hud.json");
     const HudButtons buttons = BuildHudButtons(scene, theme, data);
     const BalancesPanel& balances = BuildBalancesBar(scene, theme);
     return {.gameUI = buttons.gameUI,

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "engine/scene/scene.h"
 #include "game/data/collection_default_icon.h"
 #include "game/forward.h"
-#include "town/ui/theme.h"
+#include "town/workshop.h"
 
 namespace Town {
 
@@ -25,6 +24,6 @@ struct HudScreens {
 
 /// Builds everything that hud.json describes. The balances take the top of the screen and the buttons its bottom,
 /// which leaves the middle to the town and the sides to the navigation arrow.
-HudScreens BuildHud(Scene& scene, const Theme& theme, const Assets& assets);
+HudScreens BuildHud(const Workshop& workshop);
 
 }  // namespace Town

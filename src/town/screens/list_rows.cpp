@@ -29,8 +29,8 @@ float TextIndent(const Pane& face) {
     return TileSide(face) + 2 * kMargin;
 }
 
-Button& AddCollectButton(const Pane& face, const Spot& spot) {
-    const ChunkyButton collect = face.Button("Collect", spot, {.text = "Collect"});
+Button& AddCollectButton(const Pane& face, const Spot& spot, const DataNode& text) {
+    const ChunkyButton collect = face.Button("Collect", spot, {.text = text.AsText()});
     collect.pane.Object().SetActive(false);
     return collect.button;
 }

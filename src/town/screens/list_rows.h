@@ -21,7 +21,7 @@ Image& AddPicture(const Pane& face);
 /// Where text can start beside that tile.
 float TextIndent(const Pane& face);
 /// Named "Collect". It starts inactive.
-Button& AddCollectButton(const Pane& face, const Spot& spot);
+Button& AddCollectButton(const Pane& face, const Spot& spot, const DataNode& text);
 /// A white tick on a green disc.
 Pane AddTick(const Pane& parent, const Spot& spot);
 

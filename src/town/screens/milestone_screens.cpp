@@ -5,6 +5,7 @@
 #include "progression/milestones/driving_milestones_view.h"
 #include "progression/milestones/milestone_item.h"
 #include "progression/milestones/running_milestones_view.h"
+#include "town/reading.h"
 #include "town/screens/list_rows.h"
 #include "town/ui/panel.h"
 
@@ -19,6 +20,7 @@ constexpr float kRowHeight = 220;
 constexpr float kHeaderHeight = 110;
 
 MilestoneData ReadMilestone(const DataNode& node, const ProductCatalogue& products) {
+    RefuseOtherFields(node, "milestone", {"metres", "reward", "title", "description"});
     MilestoneData data{.Milestone = node["metres"].AsPositiveInt(), .RewardData = products.Read(node["reward"])};
     if (data.RewardData.IsTemplate()) data.OptionalTitle = products.CaptionOf(data.RewardData);
     if (const auto title = node.Find("title")) data.OptionalTitle = title->AsText();
@@ -29,15 +31,14 @@ MilestoneData ReadMilestone(const DataNode& node, const ProductCatalogue& produc
 MilestonesConfig ReadTrack(const DataNode& track, const ProductCatalogue& products) {
     MilestonesConfig config{.Id = track["id"].AsText()};
     int previous = 0;
-    for (const DataNode& node : track["milestones"].Items()) {
+    for (const DataNode& node : ReadSome(track["milestones"])) {
         const int metres = config.Rewards.emplace_back(ReadMilestone(node, products)).Milestone;
         if (metres <= std::exchange(previous, metres)) node["metres"].Fail("must be above the one before");
     }
-    if (config.Rewards.empty()) track["milestones"].Fail("must not be empty");
     return config;
 }
 
-void BuildMilestoneRow(GameObject& row, const Theme& theme) {
+void BuildMilestoneRow(GameObject& row, const Theme& theme, const DataNode& look) {
     const Pane face = AddFace(row, theme, kRowHeight);
     const float left = TextIndent(face), right = kActionSize.x + 2 * kMargin;
     Image& picture = AddPicture(face);
@@ -55,7 +56,7 @@ void BuildMilestoneRow(GameObject& row, const Theme& theme) {
                                                 .description = description,
                                                 .milestone = goal,
                                                 .rewardIcon = picture,
-                                                .collectButton = AddCollectButton(face, actionSpot)});
+                                                .collectButton = AddCollectButton(face, actionSpot, look["collect"])});
 }
 
 /// Returns the label for the distance.
@@ -69,41 +70,41 @@ Label& AddHeader(const Pane& content, std::string caption) {
 }
 
 /// The flag at the top of a track. It also gives the last rows room to scroll into a low window.
-void AddFinish(const Pane& list) {
+void AddFinish(const Pane& list, std::string caption) {
     const Pane finish = list.Group("Finish", At::Row(kRowHeight));
     finish.Icon("race", At::Top({130, 130}, {0, 16}));
-    finish.Text("Finish line", At::BottomStrip(56, 6), {.ink = Ink::Soft});
+    finish.Text(std::move(caption), At::BottomStrip(56, 6), {.ink = Ink::Soft});
 }
 
 template <class View>
-View& BuildTrackScreen(const Panel& panel, std::string caption, MilestonesConfig config) {
-    const Theme& theme = panel.content.Theme();
+View& BuildTrackScreen(const Workshop& workshop, std::string name, const DataNode& look, MilestonesConfig config) {
+    const Theme& theme = workshop.theme;
+    const Panel panel = BuildPanel(workshop.scene, theme, std::move(name), PanelLook::Read(look, theme));
     const ScrollingList list = panel.content.List("List", At::Inset(0, 0, 0, kHeaderHeight + Sizes::kGap));
     list.view.SetEnabled(false);
-    AddFinish(list.rows);
+    AddFinish(list.rows, look["finish"].AsText());
     return panel.AddView<View>(MilestonesView::Setup{
         .animator = panel.animator,
         .config = std::move(config),
         .scrollRect = list.view,
-        .itemTemplate = {"Milestone", [&theme](GameObject& row) { BuildMilestoneRow(row, theme); }},
+        .itemTemplate = {"Milestone", [&theme, look](GameObject& row) { BuildMilestoneRow(row, theme, look); }},
         .container = Climbing(list.rows.Stack("Milestones", At::Row(0))).Object(),
-        .valueText = AddHeader(panel.content, std::move(caption)),
+        .valueText = AddHeader(panel.content, look["distance"].AsText()),
     });
 }
 
 }  // namespace
 
-RunningMilestonesView& BuildRunningScreen(Scene& scene, const ProductCatalogue& products, const Assets& assets) {
-    const PanelLook look{.title = "Running", .icon = "running", .color = products.theme.Colors().teal};
-    return BuildTrackScreen<RunningMilestonesView>(BuildPanel(scene, products.theme, "RunningMilestonesView", look),
-                                                   "You have run", ReadTrack(assets.Load(kFile)["running"], products));
+RunningMilestonesView& BuildRunningScreen(const Workshop& workshop, const DataNode& look,
+                                          const ProductCatalogue& products) {
+    return BuildTrackScreen<RunningMilestonesView>(workshop, "RunningMilestonesView", look,
+                                                   ReadTrack(workshop.assets.Load(kFile)["running"], products));
 }
 
-DrivingMilestonesView& BuildDrivingScreen(Scene& scene, const ProductCatalogue& products, const Assets& assets) {
-    const PanelLook look{.title = "Driving", .icon = "driving", .color = products.theme.Colors().orange};
-    return BuildTrackScreen<DrivingMilestonesView>(BuildPanel(scene, products.theme, "DrivingMilestonesView", look),
-                                                   "You have driven",
-                                                   ReadTrack(assets.Load(kFile)["driving"], products));
+DrivingMilestonesView& BuildDrivingScreen(const Workshop& workshop, const DataNode& look,
+                                          const ProductCatalogue& products) {
+    return BuildTrackScreen<DrivingMilestonesView>(workshop, "DrivingMilestonesView", look,
+                                                   ReadTrack(workshop.assets.Load(kFile)["driving"], products));
 }
 
 }  // namespace Town

@@ -24,8 +24,7 @@ constexpr float kHideSeconds = 0.15f;
 void BuildPopupView(GameObject& object, const Theme& theme) {
     object.Add<Canvas>(Canvas::Setup{.sortOrder = static_cast<int>(ScreenOrder::Popup)});
     const Pane screen(object, theme);
-    auto& dimmer =
-        screen.Group("Dimmer").Object().Add<Image>(Image::Setup{.color = theme.Colors().dimmer, .raycastTarget = true});
+    auto& dimmer = screen.Dimmer();
     dimmer.Object().SetActive(false);
     // Popups are all canvas, so their camera has nothing of the town to show.
     auto& camera = object.AddChild("Camera").Add<Camera>(Camera::Setup{.layers = 0, .isOverlay = true});

@@ -25,16 +25,16 @@ RewardsView& BuildRewardsLayer(Scene& scene, const Theme& theme) {
 
 }  // namespace
 
-ProgressionScreens BuildProgressionScreens(Scene& scene, const Theme& theme, const Assets& assets,
-                                           const Game::SceneList<Game::Objects::Car>& cars,
+ProgressionScreens BuildProgressionScreens(const Workshop& workshop, const Game::SceneList<Game::Objects::Car>& cars,
                                            const Game::SceneList<Game::Drivers::Driver>& drivers) {
-    const ProductCatalogue products{theme, cars, drivers};
-    return {.skillsView = BuildSkillsScreen(scene, theme, assets),
-            .collectionView = BuildCollectionScreen(scene, products, assets),
-            .runningMilestonesView = BuildRunningScreen(scene, products, assets),
-            .drivingMilestonesView = BuildDrivingScreen(scene, products, assets),
-            .shopView = BuildShopScreen(scene, products, assets),
-            .rewardsView = BuildRewardsLayer(scene, theme)};
+    const ProductCatalogue products{workshop.theme, cars, drivers};
+    const DataNode looks = workshop.assets.Load("progression/screens.json");
+    return {.skillsView = BuildSkillsScreen(workshop, looks["skills"]),
+            .collectionView = BuildCollectionScreen(workshop, looks["collections"], products),
+            .runningMilestonesView = BuildRunningScreen(workshop, looks["running"], products),
+            .drivingMilestonesView = BuildDrivingScreen(workshop, looks["driving"], products),
+            .shopView = BuildShopScreen(workshop, looks["shop"], products),
+            .rewardsView = BuildRewardsLayer(workshop.scene, workshop.theme)};
 }
 
 }  // namespace Town

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/forward.h"
-#include "town/ui/theme.h"
+#include "town/workshop.h"
 
 namespace Town {
 
@@ -14,9 +14,9 @@ struct ProgressionScreens {
     Game::Rewards::RewardsView& rewardsView;
 };
 
-/// The car and driver templates lend their names and pictures.
-ProgressionScreens BuildProgressionScreens(Scene& scene, const Theme& theme, const Assets& assets,
-                                           const Game::SceneList<Game::Objects::Car>& cars,
+/// Each takes its look and its words from progression/screens.json. The car and driver templates lend their names and
+/// pictures.
+ProgressionScreens BuildProgressionScreens(const Workshop& workshop, const Game::SceneList<Game::Objects::Car>& cars,
                                            const Game::SceneList<Game::Drivers::Driver>& drivers);
 
 }  // namespace Town

@@ -27,9 +27,9 @@ constexpr int kTilesAcross = 3;
 constexpr float kMargin = 24;
 constexpr float kBuyButtonWidth = 250;
 
-void AddHeading(const Pane& list, std::string text) {
+void AddHeading(const Pane& list, const DataNode& text) {
     list.Group("Heading", At::Row(kHeadingHeight))
-        .Text(std::move(text), At::Inset(10, 0, 10, 12), {.size = Sizes::kHeadingText, .align = TextAlign::Left});
+        .Text(text.AsText(), At::Inset(10, 0, 10, 12), {.size = Sizes::kHeadingText, .align = TextAlign::Left});
 }
 
 void AddBundle(const Pane& list, const DataNode& node, const ProductCatalogue& products) {
@@ -60,7 +60,7 @@ Label& AddAmount(const Pane& box, CollectionType type, const TextLook& look) {
     return box.Text("", At::Inset(side + kGap + 10, 0, kGap, 0), look);
 }
 
-void AddExchange(const Pane& list, const DataNode& node) {
+void AddExchange(const Pane& list, const DataNode& node, const DataNode& texts) {
     constexpr float kArrowRoom = 100;
     constexpr TextLook kAmountLook{.size = Sizes::kHeadingText, .align = TextAlign::Left};
     constexpr TextLook kNoteLook{.size = Sizes::kSmallText, .ink = Ink::Soft, .align = TextAlign::Left};
@@ -69,9 +69,9 @@ void AddExchange(const Pane& list, const DataNode& node) {
 
     const Pane notes = card.Group("Notes", At::TopStrip(50, 18, kMargin, kMargin));
     const Pane owned = notes.Group("Owned", At::Column(0, 2, kArrowRoom));
-    owned.Text("You have", At::Left({160, 50}, {kGap, 0}), kNoteLook);
+    owned.Text(texts["owned"].AsText(), At::Left({160, 50}, {kGap, 0}), kNoteLook);
     const Pane rate = notes.Group("Rate", At::Column(1, 2, kArrowRoom));
-    rate.Text("Rate", At::Left({90, 50}, {kGap, 0}), kNoteLook);
+    rate.Text(texts["rate"].AsText(), At::Left({90, 50}, {kGap, 0}), kNoteLook);
 
     const Pane amounts = card.Group("Amounts", At::TopStrip(104, 74, kMargin, kMargin));
     const Pane given = amounts.Plate("Given", At::Column(0, 2, kArrowRoom), list.Colors().paper, 28);
@@ -90,7 +90,7 @@ void AddExchange(const Pane& list, const DataNode& node) {
         .rateText = rate.Text("", At::Inset(115, 0, 0, 0), kNoteLook),
         .currencyBalanceText = owned.Text("", At::Inset(185, 0, 0, 0), kNoteLook),
         .slider = card.Slider("Amount", sliderSpot, list.Colors().teal, {.maxValue = 0, .wholeNumbers = true}),
-        .buyButton = card.Button("Buy", buySpot, {.text = "Swap"}).button,
+        .buyButton = card.Button("Buy", buySpot, {.text = texts["swap"].AsText()}).button,
     });
 }
 
@@ -136,8 +136,8 @@ void AddGemOffer(const Pane& section, const DataNode& node) {
 }
 
 template <class Marker>
-Pane AddOfferSection(const Pane& list, const std::string& name) {
-    AddHeading(list, name);
+Pane AddOfferSection(const Pane& list, const DataNode& headings, const std::string& name) {
+    AddHeading(list, headings[name]);
     const Pane section = list.Stack(name, At::Row(kTileHeight), kTilesAcross);
     section.Object().Add<Marker>();
     return section;
@@ -145,22 +145,22 @@ Pane AddOfferSection(const Pane& list, const std::string& name) {
 
 }  // namespace
 
-ShopView& BuildShopScreen(Scene& scene, const ProductCatalogue& products, const Assets& assets) {
-    const Theme& theme = products.theme;
-    const Panel panel =
-        BuildPanel(scene, theme, "ShopView",
-                   {.title = "Shop", .icon = "shop", .color = theme.Colors().pink, .order = ScreenOrder::Shop});
+ShopView& BuildShopScreen(const Workshop& workshop, const DataNode& look, const ProductCatalogue& products) {
+    PanelLook frame = PanelLook::Read(look, workshop.theme);
+    frame.order = ScreenOrder::Shop;
+    const Panel panel = BuildPanel(workshop.scene, workshop.theme, "ShopView", frame);
     const ScrollingList list = panel.content.List("List");
-    const DataNode file = assets.Load("progression/shop.json");
+    const DataNode file = workshop.assets.Load("progression/shop.json");
+    const DataNode headings = look["headings"];
 
     // The balances' add buttons open the list at its end for coins and gems, and a little higher for cash.
-    AddHeading(list.rows, "Bundles");
+    AddHeading(list.rows, headings["Bundles"]);
     for (const DataNode& bundle : file["bundles"].Items()) AddBundle(list.rows, bundle, products);
-    AddHeading(list.rows, "Exchange");
-    for (const DataNode& exchange : file["exchanges"].Items()) AddExchange(list.rows, exchange);
-    const Pane coins = AddOfferSection<CoinsPanel>(list.rows, "Coins");
+    AddHeading(list.rows, headings["Exchange"]);
+    for (const DataNode& exchange : file["exchanges"].Items()) AddExchange(list.rows, exchange, look["exchange"]);
+    const Pane coins = AddOfferSection<CoinsPanel>(list.rows, headings, "Coins");
     for (const DataNode& offer : file["coins"].Items()) AddCoinOffer(coins, offer);
-    const Pane gems = AddOfferSection<GemsPanel>(list.rows, "Gems");
+    const Pane gems = AddOfferSection<GemsPanel>(list.rows, headings, "Gems");
     for (const DataNode& offer : file["gems"].Items()) AddGemOffer(gems, offer);
 
     return panel.AddView<ShopView>(ShopView::Setup{.animator = panel.animator, .scrollRect = list.view});

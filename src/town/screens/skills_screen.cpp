@@ -57,14 +57,14 @@ void BuildSkillRow(GameObject& row, const Theme& theme) {
 
 }  // namespace
 
-SkillsView& BuildSkillsScreen(Scene& scene, const Theme& theme, const Assets& assets) {
-    const Panel panel =
-        BuildPanel(scene, theme, "SkillsView", {.title = "Skills", .icon = "skills", .color = theme.Colors().green});
+SkillsView& BuildSkillsScreen(const Workshop& workshop, const DataNode& look) {
+    const Theme& theme = workshop.theme;
+    const Panel panel = BuildPanel(workshop.scene, theme, "SkillsView", PanelLook::Read(look, theme));
     const ScrollingList list = panel.content.List("List");
     list.view.SetEnabled(false);
     return panel.AddView<SkillsView>(SkillsView::Setup{
         .animator = panel.animator,
-        .skillsConfig = ReadSkills(assets.Load("progression/skills.json"), theme),
+        .skillsConfig = ReadSkills(workshop.assets.Load("progression/skills.json"), theme),
         .itemTemplate = {"Skill", [&theme](GameObject& row) { BuildSkillRow(row, theme); }},
         .container = list.rows.Object(),
         .scrollRect = list.view,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/forward.h"
-#include "town/ui/theme.h"
+#include "town/workshop.h"
 
 namespace Town {
 
 /// From progression/skills.json.
-Game::Skills::SkillsView& BuildSkillsScreen(Scene& scene, const Theme& theme, const Assets& assets);
+Game::Skills::SkillsView& BuildSkillsScreen(const Workshop& workshop, const DataNode& look);
 
 }  // namespace Town

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/physics/box_collider.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/canvas.h"
 #include "game/data/layers.h"
+#include "town/templates/markers.h"
 #include "town/ui/billboard.h"
 #include "town/ui/pane.h"
 
@@ -23,7 +23,6 @@ constexpr float kPadUnits = 300;
 constexpr float kPadLift = 0.09f;
 constexpr float kPaintLift = 0.06f;
 constexpr float kPaintUnits = 200;
-constexpr float kPadZoneHeight = 2;
 /// The zone is narrower than the pad, so that brushing past a corner starts nothing.
 constexpr float kPadZoneShare = 0.8f;
 constexpr float kBobSeconds = 0.7f;
@@ -45,13 +44,6 @@ Pane AddPadFace(GameObject& pad, const Theme& theme, float size) {
         .Object()
         .Add<Image>(Image::Setup{.sprite = theme.Shapes().RoundedFrame(kCorner, 12), .hollow = true});
     return face;
-}
-
-Collider& AddPadZone(GameObject& pad, float size) {
-    pad.SetLayer(Game::Layers::Zone);
-    const float side = size * kPadZoneShare;
-    return pad.Add<BoxCollider>(BoxCollider::Setup{
-        .size = {side, kPadZoneHeight, side}, .center = {0, kPadZoneHeight / 2, 0}, .isTrigger = true});
 }
 
 GameObject& AddHintArrow(const Pane& button) {
@@ -90,7 +82,7 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
         .progressImage = progress,
         .priceText = face.Text("", At::BottomStrip(90, 18, 16, 16), {.size = 72, .ink = Ink::Light}),
         .bottomText = face.Text(look.caption, At::Bottom({520, 100}, {0, -108}), {.size = 84, .ink = Ink::Light}),
-        .collider = AddPadZone(pad, look.size),
+        .collider = AddZone(pad, Game::Layers::Zone, Vec2(look.size * kPadZoneShare)),
         .noPrice = look.noPrice,
         .autoCharge = look.autoCharge});
 }

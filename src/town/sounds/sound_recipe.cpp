@@ -1,4 +1,5 @@
 #include "town/sounds/sound_recipe.h"
+#include "town/reading.h"
 
 #include <fmt/core.h>
 
@@ -40,6 +41,8 @@ float ReadPitch(const DataNode& node) {
 }
 
 Instrument ReadInstrument(const DataNode& node) {
+    RefuseOtherFields(node, "timbre",
+                      {"partials", "noise", "resonance", "attack", "release", "damping", "tremolo", "vibrato"});
     Instrument instrument{.noise = ReadOptional(node, "noise", 0, 10, 0),
                           .resonance = ReadOptional(node, "resonance", 0.5f, 100, 1),
                           .attack = ReadNumber(node["attack"], kShortestFade, kLongestSeconds),
@@ -53,6 +56,7 @@ Instrument ReadInstrument(const DataNode& node) {
 
 /// A layer is a run of notes on one instrument, `step` seconds apart.
 void ReadLayer(const DataNode& layer, const Instruments& instruments, std::vector<Note>& notes) {
+    RefuseOtherFields(layer, "layer", {"instrument", "notes", "length", "slide", "at", "gain", "step"});
     const auto instrument = instruments.find(layer["instrument"].AsText());
     if (instrument == instruments.end()) layer["instrument"].Fail("must be one of the instruments");
     Note note{.instrument = instrument->second,
@@ -77,6 +81,7 @@ Instruments ReadInstruments(const DataNode& node) {
 }
 
 SoundRecipe ReadSoundRecipe(const DataNode& node, const Instruments& instruments) {
+    RefuseOtherFields(node, "sound", {"peak", "loop", "layers"});
     SoundRecipe recipe{.peak = ReadNumber(node["peak"], 0, 1),
                        .loop = ReadOptional(node, "loop", 0.01f, kLongestSeconds, 0)};
     for (const DataNode& layer : node["layers"].Items()) ReadLayer(layer, instruments, recipe.notes);

@@ -3,9 +3,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/data/layers.h"
 #include "game/data/tags.h"
+#include "town/models/model_objects.h"
 
 namespace Town {
 namespace {
@@ -45,12 +45,6 @@ RigidBody& BuildSphere(RigidBody& body, std::shared_ptr<PhysicsMaterial> materia
         RigidBody::Setup{.mass = kSphereMass * weight, .inertia = kSphereInertia * weight, .isKinematic = true});
     sphere.Add<HingeJoint>(HingeJoint::Setup{.connectedBody = body, .axis = kRight});
     return rb;
-}
-
-Transform& AddMesh(GameObject& parent, std::string name, const SharedMesh& mesh, Vec3 position = kZero) {
-    GameObject& object = parent.AddChild(std::move(name), position);
-    object.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = mesh});
-    return object.Transform();
 }
 
 Transform* AddFrontWheel(GameObject& model, const SharedMesh& wheel, Vec3 position) {
@@ -102,15 +96,16 @@ CarRig BuildCarRig(GameObject& root, const CarTuning& tuning, const CarLook& loo
     RigidBody& body = BuildBody(root, look.size, tuning.weight);
     RigidBody& sphere = BuildSphere(body, friction, tuning.weight);
     GameObject& model = root.AddChild("Model", -kUp * kCarRideHeight);
-    const VehicleParts parts{.rb = sphere,
-                             .carBody = body,
-                             .BodyMesh = AddMesh(model, "Body", look.body),
-                             .FrontWheels = {AddFrontWheel(model, look.wheel, look.frontWheel * kMirror),
-                                             AddFrontWheel(model, look.wheel, look.frontWheel)},
-                             .RearWheels = {&AddMesh(model, "Rear Wheel", look.wheel, look.rearWheel * kMirror),
-                                            &AddMesh(model, "Rear Wheel", look.wheel, look.rearWheel)},
-                             .engineSound = AddLoop(root, sounds.Clip("engine"), kEngineVolume, /*muted=*/false),
-                             .SkidSound = AddLoop(root, sounds.Clip("skid"), kSkidVolume, /*muted=*/true)};
+    const VehicleParts parts{
+        .rb = sphere,
+        .carBody = body,
+        .BodyMesh = AddMesh(model, "Body", look.body).Transform(),
+        .FrontWheels = {AddFrontWheel(model, look.wheel, look.frontWheel * kMirror),
+                        AddFrontWheel(model, look.wheel, look.frontWheel)},
+        .RearWheels = {&AddMesh(model, "Rear Wheel", look.wheel, look.rearWheel * kMirror).Transform(),
+                       &AddMesh(model, "Rear Wheel", look.wheel, look.rearWheel).Transform()},
+        .engineSound = AddLoop(root, sounds.Clip("engine"), kEngineVolume, /*muted=*/false),
+        .SkidSound = AddLoop(root, sounds.Clip("skid"), kSkidVolume, /*muted=*/true)};
     Transform& target = root.AddChild("Target").Transform();
 
     auto& controller = root.Add<QuenraVehicleController>(

@@ -1,6 +1,7 @@
 #include "town/templates/car_tuning.h"
 
 #include "game/data/layers.h"
+#include "town/reading.h"
 
 namespace Town {
 namespace {
@@ -21,11 +22,7 @@ public:
 
     DataNode operator[](std::string_view key) const { return _own.Find(key) ? _own[key] : _base[key]; }
 
-    float Positive(std::string_view key) const {
-        const DataNode field = (*this)[key];
-        if (field.AsFloat() <= 0) field.Fail("must be positive");
-        return field.AsFloat();
-    }
+    float Positive(std::string_view key) const { return ReadPositive((*this)[key]); }
 
 private:
     DataNode _base, _own;

@@ -40,9 +40,9 @@ std::vector<CarDesign> ReadCarDesigns(const Workshop& workshop) {
     const DataNode vehicles = workshop.assets.Load("vehicles.json");
     const DataNode cars = workshop.assets.Load("cars.json")["cars"];
     std::vector<CarDesign> designs;
-    for (const DataNode& car : cars.Items()) {
+    for (const DataNode& car : ReadSome(cars)) {
         CheckName(car["name"], designs);
-        const std::string model = workshop.ReadModel(car["model"]);
+        const std::string model = workshop.models.ReadName(car["model"]);
         designs.push_back({.name = car["name"].AsText(),
                            .model = model,
                            .tuning = CarTuning::Read(vehicles, car["tuning"].AsText()),
@@ -50,7 +50,6 @@ std::vector<CarDesign> ReadCarDesigns(const Workshop& workshop) {
                            .currency = ReadCurrency(car["currency"]),
                            .icon = PortraitOf(workshop.models, model)});
     }
-    if (designs.empty()) cars.Fail("must not be empty");
     return designs;
 }
 

@@ -32,7 +32,7 @@ void CheckName(const DataNode& name, const std::vector<Template>& earlier) {
 }
 
 Recipe DriverRecipe(const Workshop& workshop, const DataNode& driver, const DataNode& texts) {
-    const std::string model = workshop.ReadModel(driver["model"]);
+    const std::string model = workshop.models.ReadName(driver["model"]);
     return [workshop, driver, texts, model, icon = PortraitOf(workshop.models, model)](GameObject& root) {
         const Theme& theme = workshop.theme;
         root.SetLayer(Game::Layers::Default);
@@ -69,7 +69,7 @@ std::vector<Template> ReadDriverTemplates(const Workshop& workshop) {
 Game::Objects::Player& BuildPlayer(const Workshop& workshop, const DataNode& player) {
     GameObject& root = workshop.scene.Create("Player");
     root.Transform().SetPose(workshop.ReadPlace(player), AngleAxis(player["heading"].AsFloat(), kUp));
-    Animator& animator = BuildFigure(root, workshop.models, workshop.ReadModel(player["model"]));
+    Animator& animator = BuildFigure(root, workshop.models, workshop.models.ReadName(player["model"]));
     root.SetLayer(Game::Layers::Player);
     root.SetTag(Game::Tags::Player);
     auto& controller = root.Add<CharacterController>(CharacterController::Setup{});

@@ -67,6 +67,10 @@ Image& Pane::Badge() const {
     return Picture(_theme->Icon("badge"), At::TopRight(Vec2(kBadgeSide), Vec2(-kBadgeSide / 4)));
 }
 
+Image& Pane::Dimmer() const {
+    return Group("Dimmer").Object().Add<Image>(Image::Setup{.color = Colors().dimmer, .raycastTarget = true});
+}
+
 void Pane::OutlinedArrow(Color color) const {
     Picture(_theme->Arrow(kArrowOutlineRounding), At::Fill(), Colors().ink);
     Picture(_theme->Arrow(), At::Fill(), color);

@@ -60,6 +60,8 @@ public:
     Image& Icon(std::string_view name, const Spot& spot) const { return Picture(_theme->Icon(name), spot); }
     /// The red dot that calls for attention, on this pane's top right corner. It is one Image, with no children.
     Image& Badge() const;
+    /// Darkens all that lies behind this pane, and takes the touches meant for it.
+    Image& Dimmer() const;
     /// Fills this pane with an arrow that points up.
     void OutlinedArrow(Color color) const;
 

@@ -53,12 +53,16 @@ Sheet BuildSheet(Scene& scene, const Theme& theme, std::string name, ScreenOrder
                  std::optional<float> height) {
     const Pane screen = BuildBareScreen(scene, theme, std::move(name), order);
     const Pane shown = screen.Group("Shown");
-    shown.Group("Dimmer").Object().Add<Image>(Image::Setup{.color = theme.Colors().dimmer, .raycastTarget = true});
+    shown.Dimmer();
 
     const Pane slide = AddSafeArea(shown).Group("Room", At::Inset(0, kGap, 0, Sizes::kTopBarHeight)).Group("Slide");
     const Spot fullHeight{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {width, 0}};
     const Pane pane = slide.Group("Sheet", height ? At::Center({width, *height}) : fullHeight);
     return {screen.Object(), screen.Object().Add<Animator>(SlideClips(shown, slide.Rectangle())), pane};
+}
+
+PanelLook PanelLook::Read(const DataNode& panel, const Theme& theme) {
+    return {.title = panel["title"].AsText(), .icon = panel["icon"].AsText(), .color = theme.ReadColor(panel["color"])};
 }
 
 Panel BuildPanel(Scene& scene, const Theme& theme, std::string name, const PanelLook& look) {

@@ -29,6 +29,9 @@ Sheet BuildSheet(Scene& scene, const Theme& theme, std::string name, ScreenOrder
                  std::optional<float> height);
 
 struct PanelLook {
+    /// From the "title", "icon" and "color" of designer data.
+    static PanelLook Read(const DataNode& panel, const Theme& theme);
+
     std::string title;
     std::string icon;
     /// Of the title bar.

@@ -1,4 +1,4 @@
-#include "town/places/confetti.h"
+#include "town/templates/confetti.h"
 
 #include "engine/scene/game_object.h"
 

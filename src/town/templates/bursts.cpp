@@ -1,4 +1,4 @@
-#include "town/places/bursts.h"
+#include "town/templates/bursts.h"
 
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
