@@ -4,16 +4,18 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <limits>
 
 #include "engine/core/error.h"
 #include "engine/platform/quit_signal.h"
+#include "engine/platform/window.h"
 
 namespace App {
 namespace {
 
-constexpr int kSmallestSide = 240;
+constexpr int kSmallestSide = Engine::Window::kSmallestSide;
 constexpr int kLargestSide = 8192;
 
 /// Null unless all of `text` is a whole number in the range.
@@ -68,6 +70,8 @@ int RunProgram(int argc, char** argv, const std::string& name, const std::string
     try {
         parser.parse(argc, argv);
         QuitSignal::Watch();
+        // A limit on the size of files is then a write that fails, like any other full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
         run(given);
         return EXIT_SUCCESS;
     } catch (const CLI::CallForHelp& request) {

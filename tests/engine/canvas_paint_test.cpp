@@ -77,7 +77,7 @@ TEST_F(CanvasPaint, TextIsCentredAndKeptInsideItsRectangle) {
     auto& label =
         AddBox(screen, {200, 200, 400, 200}).Add<Label>(Label::Setup{.text = "HOH", .size = 80, .wrap = true});
     EXPECT_LT(glm::distance(DrawnBounds().Center(), Vec3(200, 150, 0)), 1.5f);
-    const float oneLine = label.PreferredSize().y;
+    const float oneLine = DrawnBounds().Size().y;
 
     for (const char* text : {"A message that needs several lines and a smaller size", "1,000,000,000,000,000"}) {
         label.SetText(text);
@@ -86,7 +86,7 @@ TEST_F(CanvasPaint, TextIsCentredAndKeptInsideItsRectangle) {
         EXPECT_GT(bounds.Size().x, 150) << text;
     }
     label.SetText("One<br>two");
-    EXPECT_GT(label.PreferredSize().y, 2 * oneLine);
+    EXPECT_GT(DrawnBounds().Size().y, 2 * oneLine);
 }
 
 TEST_F(CanvasPaint, EveryCharacterAndPictureIsOneQuad) {
@@ -106,10 +106,10 @@ TEST_F(CanvasPaint, EveryCharacterAndPictureIsOneQuad) {
 
 TEST_F(CanvasPaint, AScreenIsOneBatchOfAnAtlasThatRestsAndSurvivesFillingUp) {
     GameObject& box = AddBox(screen, {0, 0, 1000, 400});
-    for (const Sprite& sprite : {Sprite{}, sprites.Shadow(20, 10), sprites.Circle(), sprites.Emoji("🚗")}) {
+    for (const Sprite& sprite : {Sprite{}, sprites.RoundedRect(20), sprites.Circle(), sprites.Emoji("🚗")}) {
         box.Add<Image>(Image::Setup{sprite});
     }
-    auto& label = box.Add<Label>(Label::Setup{.text = "Lap", .shrinkToFit = false, .outlineWidth = 4});
+    box.Add<Label>(Label::Setup{.text = "Lap", .shrinkToFit = false, .outlineWidth = 4});
     const DrawList first = Draw();
     ASSERT_EQ(first.batches.size(), 1u);
     const auto atlas = first.batches[0].texture;
@@ -117,8 +117,12 @@ TEST_F(CanvasPaint, AScreenIsOneBatchOfAnAtlasThatRestsAndSurvivesFillingUp) {
     Draw();
     EXPECT_EQ(atlas->revision, revision);
 
-    for (float size = 300; Draw().batches.back().texture == atlas; ++size) label.SetFontSize(size);
-    label.SetFontSize(48);
+    // Every outline width has glyphs of its own.
+    for (float outline = 1; Draw().batches.back().texture == atlas; ++outline) {
+        Label& filler = box.Add<Label>(Label::Setup{.text = "Lap", .size = 300, .outlineWidth = outline});
+        Draw();
+        scene.DestroyImmediate(filler);
+    }
     const DrawList afterwards = Draw();
     EXPECT_EQ(afterwards.batches.size(), 1u);
     EXPECT_EQ(afterwards.vertices.size(), first.vertices.size());

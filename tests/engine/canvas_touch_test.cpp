@@ -59,7 +59,7 @@ TEST_F(CanvasTouch, TheTopmostShowingWidgetTakesATap) {
     EXPECT_THAT(tapped(), IsEmpty());
 }
 
-TEST_F(CanvasTouch, AButtonDoesNotClickOnceLeftHiddenOrDestroyed) {
+TEST_F(CanvasTouch, AButtonDoesNotClickOnceLeftHiddenInterruptedOrDestroyed) {
     Button& button = AddButton(screen, {0, 0, 200, 200}, "button");
     Drag({50, 50}, {300, 50});
     Up();
@@ -68,6 +68,10 @@ TEST_F(CanvasTouch, AButtonDoesNotClickOnceLeftHiddenOrDestroyed) {
     button.Object().SetActive(false);
     StepFrames(1);
     button.Object().SetActive(true);
+    Up();
+
+    Down({50, 50});
+    runtime.Input().ReleaseAll();
     Up();
 
     Down({50, 50});

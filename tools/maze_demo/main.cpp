@@ -8,7 +8,8 @@
 namespace {
 
 constexpr glm::ivec2 kDefaultSize{1280, 720};
-constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kFramesPerSecond = 60;
+constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 
 /// Runs a frame before the first press and after each, so that every press sees what the one before it did.
 void PressAll(Tools::MazeDemo& demo, const std::string& presses) {
@@ -25,6 +26,7 @@ void Show(Engine::Runtime::Setup setup, const std::string& presses) {
     setup.screenSize = window.Size();
     Tools::MazeDemo demo(setup);
     PressAll(demo, presses);
+    demo.Runtime().Time().SetTargetFrameRate(kFramesPerSecond);
     window.Run(demo.Runtime());
 }
 

@@ -15,10 +15,6 @@ void AudioSource::SetVolume(float volume) {
     PublishGain();
 }
 
-float AudioSource::Pitch() const {
-    return _channel->pitch;
-}
-
 void AudioSource::SetPitch(float pitch) {
     _channel->pitch.store(pitch, std::memory_order_relaxed);
 }

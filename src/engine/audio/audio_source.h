@@ -38,7 +38,6 @@ public:
     float Volume() const { return _setup.volume; }
     void SetVolume(float volume);
     /// The speed of playback: 2 is an octave up.
-    float Pitch() const;
     void SetPitch(float pitch);
     bool IsMuted() const { return _setup.muted; }
     void SetMuted(bool muted);

@@ -18,7 +18,6 @@ public:
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
 
-    bool IsAlive() const { return *_alive; }
     Token Watch() const { return _alive; }
 
 protected:

@@ -33,7 +33,6 @@ public:
     LayerMask LayersMetBy(Layer layer) const { return _layerTable[layer]; }
 
     /// In radians a second, for every body.
-    float MaxAngularSpeed() const { return _maxAngularSpeed; }
     void SetMaxAngularSpeed(float speed) { _maxAngularSpeed = speed; }
 
     /// The first solid along a ray with a unit direction. A solid that the cast starts in is not hit.

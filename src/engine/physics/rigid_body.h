@@ -33,7 +33,6 @@ public:
     /// A kinematic body stands where it is put, stops others like a wall, still visits zones and costs nothing.
     bool IsKinematic() const { return _setup.isKinematic; }
     void SetKinematic(bool isKinematic);
-    RotationConstraints Constraints() const { return _setup.constraints; }
     void SetConstraints(RotationConstraints constraints) { _setup.constraints = constraints; }
 
     Vec3 Position() const { return _wasPlaced ? Transform().Position() : _pose.position; }

@@ -34,16 +34,8 @@ void Device::OpenPage(const std::string& address) {
     _onPageOpened.Execute(address);
 }
 
-std::string Device::Clipboard() const {
-    if (_headless) return _privateClipboard;
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
-}
-
 void Device::SetClipboard(const std::string& text) {
-    if (_headless) {
-        _privateClipboard = text;
-    } else if (SDL_SetClipboardText(text.c_str()) != 0) {
+    if (!_headless && SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Warning("the clipboard refused the text: {}", SDL_GetError());
     }
 }

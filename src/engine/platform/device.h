@@ -10,13 +10,12 @@ namespace Engine {
 /// The system around the game: its browser, its clipboard and its network.
 class Device {
 public:
-    /// A headless run opens no browser, has a clipboard of its own, and counts as online.
+    /// A headless run leaves the browser and the clipboard alone, and counts as online.
     explicit Device(bool headless);
 
     void OpenPage(const std::string& address);
     const Observable<std::string>& OnPageOpened() const { return _onPageOpened; }
 
-    std::string Clipboard() const;
     void SetClipboard(const std::string& text);
 
     /// Whether any network is up. Nothing is sent to find out.
@@ -27,7 +26,6 @@ public:
 private:
     bool _headless;
     Command<std::string> _onPageOpened;
-    std::string _privateClipboard;
     std::optional<bool> _simulatedReachability;
 };
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -43,9 +44,10 @@ int OpenFolder(const std::string& folder) {
 
 PreferenceValue ToValue(const nlohmann::json& json) {
     if (json.is_string()) return json.get<std::string>();
-    if (json.is_number_float()) return json.get<float>();
+    if (json.is_number_float() && std::isfinite(json.get<float>())) return json.get<float>();
     if (json.is_number_integer() && json.get<double>() == json.get<int>()) return json.get<int>();
-    // The store never writes anything else. Kept as text, it is not lost and does not spoil its neighbours.
+    // Anything else is not a value that the store can hold. Kept as text, it is not lost and does not spoil its
+    // neighbours.
     return json.dump();
 }
 

@@ -12,7 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kSmallestSide = 240;
 /// How often a minimised window looks for events.
 constexpr int kMinimisedRate = 10;
 

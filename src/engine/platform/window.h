@@ -13,6 +13,9 @@ class Runtime;
 /// The resizable window that a game is played in, and the loop that plays it.
 class Window {
 public:
+    /// In pixels: it can be made no narrower or lower than this.
+    static constexpr int kSmallestSide = 240;
+
     /// Without a size it has the shape of a phone and fits the desktop. No display, or no OpenGL ES 3.0, is a
     /// FatalError.
     Window(const char* title, std::optional<glm::ivec2> size);

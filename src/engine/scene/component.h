@@ -4,6 +4,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/di/container.h"
+#include "engine/scene/component_hooks.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
@@ -15,10 +16,6 @@ class Random;
 class Scene;
 class Scheduler;
 class Tweener;
-
-/// The steps of a frame that a component can take part in, in the order they run.
-enum class Step { Fixed, Update, Animate, Late };
-inline constexpr int kStepCount = 4;
 
 /// A piece of behaviour on a scene object, made by GameObject::Add. The constructor takes the designer's values;
 /// it must not touch the object, which the component is only attached to afterwards.
@@ -85,8 +82,7 @@ private:
     GameObject* _object = nullptr;
     Engine::Transform* _transform = nullptr;
     Container* _injector = nullptr;
-    /// Which steps the concrete class overrides, so that it costs nothing in the others.
-    bool _takesStep[kStepCount] = {};
+    ComponentHooks _hooks;
     bool _enabled = true;
     bool _launched = false;
     bool _awake = false;

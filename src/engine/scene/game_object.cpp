@@ -1,7 +1,5 @@
 #include "engine/scene/game_object.h"
 
-#include <algorithm>
-
 #include "engine/scene/scene.h"
 
 namespace Engine {
@@ -51,11 +49,11 @@ GameObject* GameObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, const bool (&takesStep)[kStepCount], bool watchesMoves) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentHooks hooks) {
     component->_object = this;
     component->_transform = &_transform;
-    std::ranges::copy(takesStep, component->_takesStep);
-    if (watchesMoves) _moveWatchers.push_back(component.get());
+    component->_hooks = hooks;
+    if (hooks.watchesMoves) _moveWatchers.push_back(component.get());
     _scene._dormant.emplace_back(component.get());
     _components.emplace_back(std::move(component))->OnAttach();
 }

@@ -53,96 +53,77 @@ public:
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        // A step that T inherits unchanged still has Component's own member-pointer type.
-        using Inherited = void (Component::*)();
-        const bool takesStep[kStepCount] = {
-            !requires {static_cast<Inherited*>(static_cast<decltype(&T::FixedUpdate)*>(nullptr));
+        Attach(std::move(component), ComponentHooks::Of<T>());
+        return added;
     }
-    , !requires { static_cast<Inherited*>(static_cast<decltype(&T::Update)*>(nullptr)); }
-    , !requires { static_cast<Inherited*>(static_cast<decltype(&T::Animate)*>(nullptr)); }
-    , !requires { static_cast<Inherited*>(static_cast<decltype(&T::LateUpdate)*>(nullptr)); }
-};
-const bool watchesMoves = !requires {
-    static_cast<void (Component::**)(MovedBy)>(static_cast<decltype(&T::OnMoved)*>(nullptr));
-};
-Attach(std::move(component), takesStep, watchesMoves);
-return added;
-}  // namespace Engine
 
-const std::vector<std::unique_ptr<Component>>& Components() const {
-    return _components;
-}
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
-/// The first component of this object that is a T, or null.
-template <class T>
-T* Get() const {
-    for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    /// The first component of this object that is a T, or null.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
 
-/// The nearest T on this object or above it, or null.
-template <class T>
-T* GetInParents() const {
-    T* match = Get<T>();
-    return match || !_parent ? match : _parent->GetInParents<T>();
-}
-
-/// Every T on this object and below it, parents before their children.
-template <class T>
-std::vector<T*> GetAllInChildren(Search search = Search::All) const {
-    std::vector<T*> matches;
-    for (Component* component : ComponentsInTree(search)) {
-        if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
+    /// The nearest T on this object or above it, or null.
+    template <class T>
+    T* GetInParents() const {
+        T* match = Get<T>();
+        return match || !_parent ? match : _parent->GetInParents<T>();
     }
-    return matches;
-}
 
-/// The first T on this object or below it, or null.
-template <class T>
-T* GetInChildren(Search search = Search::All) const {
-    const std::vector<T*> matches = GetAllInChildren<T>(search);
-    return matches.empty() ? nullptr : matches.front();
-}
+    /// Every T on this object and below it, parents before their children.
+    template <class T>
+    std::vector<T*> GetAllInChildren(Search search = Search::All) const {
+        std::vector<T*> matches;
+        for (Component* component : ComponentsInTree(search)) {
+            if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
+        }
+        return matches;
+    }
 
-/// The first object of that name below this one, or null.
-GameObject* FindChild(std::string_view name) const;
+    /// The first T on this object or below it, or null.
+    template <class T>
+    T* GetInChildren(Search search = Search::All) const {
+        const std::vector<T*> matches = GetAllInChildren<T>(search);
+        return matches.empty() ? nullptr : matches.front();
+    }
 
-/// Tells this object's running components that it met or left `other`.
-void SendTriggerEnter(Collider& other) {
-    Send(&Component::OnTriggerEnter, other);
-}
-void SendTriggerExit(Collider& other) {
-    Send(&Component::OnTriggerExit, other);
-}
+    /// The first object of that name below this one, or null.
+    GameObject* FindChild(std::string_view name) const;
+
+    /// Tells this object's running components that it met or left `other`.
+    void SendTriggerEnter(Collider& other) { Send(&Component::OnTriggerEnter, other); }
+    void SendTriggerExit(Collider& other) { Send(&Component::OnTriggerExit, other); }
 
 private:
-friend class Engine::Scene;
-friend class Engine::Transform;
+    friend class Engine::Scene;
+    friend class Engine::Transform;
 
-void Attach(std::unique_ptr<Component> component, const bool (&takesStep)[kStepCount], bool watchesMoves);
-std::vector<Component*> ComponentsInTree(Search search) const;
-void CollectComponents(Search search, std::vector<Component*>& found) const;
-void Send(void (Component::*event)(Collider&), Collider& other);
-void RefreshActivation();
-void SpreadActivation(std::vector<Component*>& affected);
-void EndTree();
+    void Attach(std::unique_ptr<Component> component, ComponentHooks hooks);
+    std::vector<Component*> ComponentsInTree(Search search) const;
+    void CollectComponents(Search search, std::vector<Component*>& found) const;
+    void Send(void (Component::*event)(Collider&), Collider& other);
+    void RefreshActivation();
+    void SpreadActivation(std::vector<Component*>& affected);
+    void EndTree();
 
-Engine::Scene& _scene;
-Engine::Transform _transform{*this};
-std::vector<std::unique_ptr<GameObject>> _children;
-std::vector<Component*> _moveWatchers;
-std::vector<std::unique_ptr<Component>> _components;
-GameObject* _parent;
-std::string _name;
-std::string _tag;
-Recipe _recipe;
-Engine::Layer _layer;
-bool _activeSelf = true;
-bool _active;
-bool _dying = false;
-}
-;
+    Engine::Scene& _scene;
+    Engine::Transform _transform{*this};
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<Component*> _moveWatchers;
+    std::vector<std::unique_ptr<Component>> _components;
+    GameObject* _parent;
+    std::string _name;
+    std::string _tag;
+    Recipe _recipe;
+    Engine::Layer _layer;
+    bool _activeSelf = true;
+    bool _active;
+    bool _dying = false;
+};
 
 }  // namespace Engine

@@ -7,7 +7,7 @@ namespace Engine {
 
 void Input::ReleaseAll() {
     _waitingEvents.clear();
-    for (const Touch& touch : _touches) Push({PointerEvent::Kind::Up, touch.finger, touch.position});
+    for (const Touch& touch : _touches) Push({PointerEvent::Kind::Cancel, touch.finger, touch.position});
     _waitingKeys.reset();
 }
 
@@ -29,7 +29,7 @@ void Input::Apply(PointerEvent event) {
     if (touch == _touches.end()) {
         if (event.kind != PointerEvent::Kind::Down) return;
         _touches.push_back({event.finger, event.position});
-    } else if (event.kind == PointerEvent::Kind::Up) {
+    } else if (event.kind == PointerEvent::Kind::Up || event.kind == PointerEvent::Kind::Cancel) {
         event.position = touch->position;
         _primaryReleased |= touch == _touches.begin();
         _touches.erase(touch);

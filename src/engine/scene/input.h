@@ -11,7 +11,8 @@ namespace Engine {
 
 /// One thing that one finger did, in screen pixels from the bottom left. The mouse is a finger too.
 struct PointerEvent {
-    enum class Kind { Down, Move, Up };
+    /// Cancel is an Up that the player did not make, and so completes no tap.
+    enum class Kind { Down, Move, Up, Cancel };
 
     Kind kind;
     int finger;
@@ -19,18 +20,18 @@ struct PointerEvent {
 };
 
 /// Printable keys have the code of their lower-case character.
-enum class KeyCode : unsigned char { Return = '\r', Escape = 27, Space = ' ' };
+enum class KeyCode : unsigned char { Space = ' ' };
 
 /// What the player is doing in this frame. The window, the probe or a test pushes events, and the next frame sees them.
 class Input {
 public:
     void Push(const PointerEvent& event) { _waitingEvents.push_back(event); }
     void PushKey(KeyCode key, bool held) { _waitingKeys[Index(key)] = held; }
-    /// Lifts every finger and key, as when the window loses the focus.
+    /// Cancels every finger and lifts every key, as when the window loses the focus.
     void ReleaseAll();
     void BeginFrame();
 
-    /// This frame's events in order. Each finger goes down before it moves and goes up once, where it last was.
+    /// This frame's events in order. Each finger goes down before it moves and ends once, where it last was.
     const std::vector<PointerEvent>& PointerEvents() const { return _events; }
     int TouchCount() const { return static_cast<int>(_touches.size()); }
     /// Where the finger that has been down longest is.

@@ -21,17 +21,6 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& ite
     return taken;
 }
 
-/// The first container that `pick` finds on a component of `object` or of an object above it.
-template <class Pick>
-Container* FindUpwards(const GameObject* object, Pick pick) {
-    for (; object; object = object->Parent()) {
-        for (const auto& component : object->Components()) {
-            if (Container* found = pick(*component)) return found;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -104,11 +93,11 @@ void Scene::StartNewComponents() {
         std::vector<std::pair<Container*, std::vector<Component*>>> groups;
         for (const Handle<Component>& component : std::exchange(_dormant, {})) {
             if (!component || component->_injector) continue;
-            Container* container = FindUpwards(&component->Object(), [](Component& other) { return other._injector; });
+            Container* container = &InjectorAround(component->Object());
             if (groups.empty() || groups.back().first != container) groups.push_back({container, {}});
             groups.back().second.push_back(component);
         }
-        for (const auto& [container, components] : groups) Launch(components, container ? *container : _services);
+        for (const auto& [container, components] : groups) Launch(components, *container);
 
         for (const Handle<Component>& component : std::exchange(_unstarted, {})) {
             if (component && component->_running) StartOnce(*component);
@@ -156,16 +145,23 @@ void Scene::Launch(const std::vector<Component*>& components, Container& contain
     for (Component* component : injected) component->Refresh();
 }
 
+Container& Scene::InjectorAround(const GameObject& object) const {
+    for (const auto& component : object.Components()) {
+        if (component->_injector) return *component->_injector;
+    }
+    return object.Parent() ? InjectorAround(*object.Parent()) : _services;
+}
+
 void Scene::Enlist(Component& component) {
     if (!component._started) _unstarted.emplace_back(&component);
     for (int step = 0; step < kStepCount; ++step) {
-        if (component._takesStep[step]) _steps[step].Add(component);
+        if (component._hooks.takesStep[step]) _steps[step].Add(component);
     }
 }
 
 void Scene::Dismiss(Component& component) {
     for (int step = 0; step < kStepCount; ++step) {
-        if (component._takesStep[step]) _steps[step].Remove(component);
+        if (component._hooks.takesStep[step]) _steps[step].Remove(component);
     }
 }
 

@@ -81,6 +81,8 @@ private:
     std::vector<std::unique_ptr<GameObject>>& ChildrenOf(GameObject* parent);
     std::unique_ptr<GameObject> Detach(GameObject& object);
     void Launch(const std::vector<Component*>& components, Container& container);
+    /// The container that injected `object`, or else the nearest object above it; the engine's own if there is none.
+    Container& InjectorAround(const GameObject& object) const;
     void Enlist(Component& component);
     void Dismiss(Component& component);
     static void StartOnce(Component& component);

@@ -26,7 +26,6 @@ public:
         _orientation = size.x > size.y ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
     }
     void SetSafeArea(const Rect& safeArea) { _safeArea = safeArea; }
-    void SetOrientation(ScreenOrientation orientation) { _orientation = orientation; }
 
 private:
     glm::ivec2 _size;

@@ -24,8 +24,6 @@ float Evaluate(Ease ease, float t) {
             return t * t;
         case Ease::OutQuad:
             return 1 - rest * rest;
-        case Ease::OutCubic:
-            return 1 - rest * rest * rest;
         case Ease::InBack:
             return t * t * (t - kOvershoot * rest);
         case Ease::OutBack:

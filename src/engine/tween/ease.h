@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, OutCubic, InBack, OutBack };
+enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InBack, OutBack };
 
 /// Bends progress from 0 to 1. The two "back" curves overshoot on the way.
 float Evaluate(Ease ease, float t);

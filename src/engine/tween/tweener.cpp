@@ -28,12 +28,6 @@ Tween& Tweener::MoveY(Transform& target, float y, float duration) {
         [&target](float value) { target.SetPosition(AtHeight(target.Position(), value)); }, y, duration);
 }
 
-Tween& Tweener::LocalMove(Transform& target, Vec3 localPosition, float duration) {
-    return Add(target, duration, [&target, localPosition] {
-        return Straight(target.LocalPosition(), localPosition, [&target](Vec3 at) { target.SetLocalPosition(at); });
-    });
-}
-
 Tween& Tweener::LocalMoveY(Transform& target, float y, float duration) {
     return Number(
         target, [&target] { return target.LocalPosition().y; },

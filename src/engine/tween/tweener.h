@@ -16,7 +16,6 @@ public:
 
     Tween& Move(Transform& target, Vec3 position, float duration);
     Tween& MoveY(Transform& target, float y, float duration);
-    Tween& LocalMove(Transform& target, Vec3 localPosition, float duration);
     Tween& LocalMoveY(Transform& target, float y, float duration);
     /// Moves in one arc that rises `height` above the straight line.
     Tween& Jump(Transform& target, Vec3 position, float height, float duration);

@@ -94,6 +94,9 @@ void CanvasSystem::ProcessInput() {
             case PointerEvent::Kind::Up:
                 _router->Lift(event.finger);
                 break;
+            case PointerEvent::Kind::Cancel:
+                _router->Cancel(event.finger);
+                break;
         }
         // One finger's click may hide what another is holding.
         _router->ReleaseHidden();

@@ -71,7 +71,7 @@ private:
     FT_Face Open(FT_Face& face, const std::string& file) {
         if (face) return face;
         if ((!_library && FT_Init_FreeType(&_library) != 0) || FT_New_Face(_library, file.c_str(), 0, &face) != 0) {
-            throw FatalError(fmt::format("The font {} is missing or can't be read", file));
+            throw FatalError(fmt::format("the font {} is missing or can't be read", file));
         }
         return face;
     }

@@ -26,7 +26,8 @@ public:
     /// For every move, however small.
     virtual void OnDrag(const Pointer& pointer) = 0;
     virtual void OnPointerUp(const Pointer& pointer) = 0;
-    /// In place of OnPointerUp when the widget is hidden under the finger or a scroll view takes the drag over.
+    /// In place of OnPointerUp when the widget is hidden under the finger, a scroll view takes the drag over or the
+    /// window loses the focus.
     virtual void OnPointerCancel(const Pointer& pointer) = 0;
     /// Whether a drag that starts sideways stays with this widget inside a scroll view.
     virtual bool KeepsSidewaysDrags() const { return false; }

@@ -18,7 +18,7 @@ public:
         /// Multiplies the colour more and more towards the lower edge.
         Engine::Color bottomTint = kWhite;
         bool preserveAspect = false;
-        /// Leaves out the middle of a sliced sprite. Worth it for frames and for shadows under panels.
+        /// Leaves out the middle of a sliced sprite. Worth it for frames.
         bool hollow = false;
         FillMethod fillMethod = FillMethod::Horizontal;
         float fillAmount = 1;

@@ -77,17 +77,6 @@ void Label::SetText(std::string text) {
     _fitted.reset();
 }
 
-void Label::SetFontSize(float size) {
-    _setup.size = size;
-    _fitted.reset();
-}
-
-Vec2 Label::PreferredSize() const {
-    TextLayout layout = LayOut();
-    layout.Wrap(_setup.wrap ? RectTransform().Size().x / _setup.size : kUnlimited);
-    return layout.Size() * _setup.size;
-}
-
 template <class Visit>
 void Label::ForEachItem(float capHeight, Visit visit) const {
     const Fitted& fitted = Fit();
@@ -127,16 +116,13 @@ void Label::Paint(Painter& painter) const {
     });
 }
 
-TextLayout Label::LayOut() const {
-    Container& services = Scene().Services();
-    return {_setup.text, services.Resolve<Font>(), services.Resolve<Sprites>()};
-}
-
 const Label::Fitted& Label::Fit() const {
     const Vec2 room = RectTransform().Size();
     if (_fitted && _fitted->room == room) return *_fitted;
 
-    Fitted& fitted = _fitted.emplace(Fitted{LayOut(), room, _setup.size});
+    Container& services = Scene().Services();
+    TextLayout layout(_setup.text, services.Resolve<Font>(), services.Resolve<Sprites>());
+    Fitted& fitted = _fitted.emplace(Fitted{std::move(layout), room, _setup.size});
     // A rectangle without a width or a height only marks a place. Half a unit is spared for rounding.
     const Vec2 limit(room.x > 0 ? room.x + 0.5f : kUnlimited, room.y > 0 ? room.y + 0.5f : kUnlimited);
     for (;; fitted.size *= kShrinkStep) {

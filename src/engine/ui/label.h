@@ -40,15 +40,10 @@ public:
 
     const std::string& Text() const { return _setup.text; }
     void SetText(std::string text);
-    float FontSize() const { return _setup.size; }
-    void SetFontSize(float size);
 
     /// How many characters and pictures are drawn. The rest keep their room.
     int MaxVisibleCharacters() const { return _maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count; }
-
-    /// The room that the text takes at its full size, wrapped to the rectangle's width if it wraps.
-    Vec2 PreferredSize() const;
 
     void Paint(Painter& painter) const override;
 
@@ -60,7 +55,6 @@ private:
         float size;
     };
 
-    TextLayout LayOut() const;
     const Fitted& Fit() const;
     Vec2 LineStart(const Fitted& fitted, std::size_t line, float capHeight) const;
     /// Calls `visit` with each visible item and the point of the baseline where it starts.

@@ -16,11 +16,6 @@ void Slider::SetValue(double value) {
     if (changed) _onValueChanged.Execute(value);
 }
 
-void Slider::SetMinValue(double value) {
-    _setup.minValue = value;
-    SetValue(Value());
-}
-
 void Slider::SetMaxValue(double value) {
     _setup.maxValue = value;
     SetValue(Value());

@@ -29,7 +29,6 @@ public:
     double MinValue() const { return _setup.minValue; }
     double MaxValue() const { return _setup.maxValue; }
     /// The value is kept inside the new range.
-    void SetMinValue(double value);
     void SetMaxValue(double value);
 
     /// Raised for every change of the value, by a finger or by a setter.

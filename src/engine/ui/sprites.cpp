@@ -77,14 +77,6 @@ Sprite Sprites::RoundedFrame(float radius, float thickness) {
                        opacity);
 }
 
-Sprite Sprites::Shadow(float radius, float blur) {
-    const float fade = std::max(blur, 1.0f) / 2;
-    const auto opacity = [radius, fade](Vec2 point, float half) {
-        return 1 - glm::smoothstep(-fade, fade, DistanceToRoundedSquare(point, half - fade, radius));
-    };
-    return SlicedShape(fmt::format("shadow {} {}", radius, blur), fade + std::max(radius, fade), opacity);
-}
-
 Sprite Sprites::Circle() {
     return Shape("circle", kDiscSide, 0, [](Vec2 point) { return Coverage(glm::length(point) - kDiscRadius); });
 }
@@ -121,13 +113,16 @@ Sprite Sprites::Strokes(const std::vector<std::vector<Vec2>>& lines, float thick
     });
 }
 
+bool Sprites::HasEmoji(std::string_view text) const {
+    // The font also has the digits and a few signs, as parts of key caps.
+    constexpr char32_t kLastAscii = 127;
+    const char32_t character = text.empty() ? 0 : TakeCharacter(text);
+    return character > kLastAscii && _font.HasEmoji(character);
+}
+
 Sprite Sprites::Emoji(std::string_view text) const {
-    std::string_view rest = text;
-    const char32_t character = rest.empty() ? U' ' : TakeCharacter(rest);
-    if (character <= U' ' || !_font.HasEmoji(character)) {
-        throw FatalError(fmt::format("The emoji font has no picture for \"{}\"", text));
-    }
-    return Emoji(character);
+    if (!HasEmoji(text)) throw FatalError(fmt::format("the emoji font has no picture for \"{}\"", text));
+    return Emoji(TakeCharacter(text));
 }
 
 Sprite Sprites::Emoji(char32_t character) const {

@@ -21,8 +21,6 @@ public:
     /// Sliced shapes, with lengths in canvas units.
     Sprite RoundedRect(float radius);
     Sprite RoundedFrame(float radius, float thickness);
-    /// A rounded rectangle whose edge fades over `blur`. The image should overhang its panel by half of that or more.
-    Sprite Shadow(float radius, float blur);
 
     Sprite Circle();
     /// `thickness` is a fraction of the radius.
@@ -34,6 +32,8 @@ public:
     /// Round-ended lines through each list of points, in the same square: a tick, a cross, a plus.
     Sprite Strokes(const std::vector<std::vector<Vec2>>& lines, float thickness);
 
+    /// Whether `text` starts with a character that the emoji font has a picture for.
+    bool HasEmoji(std::string_view text) const;
     /// The square picture of one emoji character. One that the font lacks is a FatalError.
     Sprite Emoji(std::string_view text) const;
     Sprite Emoji(char32_t character) const;

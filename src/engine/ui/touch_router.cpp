@@ -27,8 +27,8 @@ void TouchRouter::Move(int finger, Vec2 position) {
     Send(capture, &IPointerHandler::OnDrag);
 }
 
-void TouchRouter::Lift(int finger) {
-    if (const auto lifted = _captures.extract(finger)) Send(lifted.mapped(), &IPointerHandler::OnPointerUp);
+void TouchRouter::End(int finger, Event event) {
+    if (const auto ended = _captures.extract(finger)) Send(ended.mapped(), event);
 }
 
 void TouchRouter::ReleaseHidden() {

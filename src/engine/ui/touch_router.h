@@ -14,7 +14,8 @@ public:
     /// `tapRadius` is how many pixels the finger may stray and still tap.
     void Press(int finger, Vec2 position, const PlacedWidget& touched, float tapRadius);
     void Move(int finger, Vec2 position);
-    void Lift(int finger);
+    void Lift(int finger) { End(finger, &IPointerHandler::OnPointerUp); }
+    void Cancel(int finger) { End(finger, &IPointerHandler::OnPointerCancel); }
     /// Lets go of the fingers whose widgets have been hidden or destroyed.
     void ReleaseHidden();
 
@@ -30,6 +31,7 @@ private:
     using Event = void (IPointerHandler::*)(const Pointer&);
 
     static void Send(const Capture& capture, Event event);
+    void End(int finger, Event event);
     bool IsHeld(const Widget& widget) const;
     void OfferToScrollView(Capture& capture);
 

@@ -77,7 +77,7 @@ void BuildCasino(const Workshop& workshop, const DataNode& casino, std::size_t c
     std::vector<Machine::SymbolData> symbols;
     for (const auto& [name, icon] : symbolFields) {
         names.push_back(name);
-        symbols.push_back({workshop.theme.Icon(icon.AsText())});
+        symbols.push_back({workshop.theme.ReadIcon(icon)});
     }
     std::vector<Machine::PayoutData> payouts;
     for (const DataNode& row : slots["payouts"].Items()) payouts.push_back(ReadPayout(row, names, carCount));

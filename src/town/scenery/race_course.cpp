@@ -44,7 +44,7 @@ std::vector<Corner> FindCorners(std::span<const Vec3> points) {
         const Corner corner{points[i], Normalized(points[i] - before), Normalized(after - points[i])};
         if (corner.Hand() != 0) corners.push_back(corner);
     }
-    if (corners.size() < 4) throw FatalError("A race course must be a circuit with at least four corners.");
+    if (corners.size() < 4) throw FatalError("races.json: every course must have at least four corners");
     return corners;
 }
 

@@ -101,7 +101,7 @@ std::vector<Vec3> RoadGrid::Route(Vec3 from, Vec3 to) const {
             cheapestFirst.emplace(cost + glm::distance(here, stop) + turn, Extended(way, stop));
         }
     }
-    throw FatalError("The town's roads are not all connected.");
+    throw FatalError("town/layout.json: roads must all be connected");
 }
 
 std::vector<Vec3> RoadGrid::NextStops(Vec3 point, Vec3 goal) const {

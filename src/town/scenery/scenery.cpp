@@ -38,7 +38,7 @@ void PlanJunction(Plan& town, PlanLibrary& plans, const RoadGrid& roads, Vec3 ju
             return;
         }
     }
-    throw FatalError("Every junction of the town must be a crossroads, a T or a bend.");
+    throw FatalError("town/layout.json: roads must meet in crossroads, Ts or bends");
 }
 
 void PlanStreets(Plan& town, PlanLibrary& plans, const RoadGrid& roads) {

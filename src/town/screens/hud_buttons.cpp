@@ -64,7 +64,7 @@ UIButton& AddTile(const Pane& parent, const DataNode& hud, const std::string& na
                     .Object()
                     .Add<Image>(Image::Setup{.sprite = rimOf(4), .color = kWhite.WithAlpha(0.85f), .hollow = true});
     const Spot iconSpot = caption.empty() ? At::Inset(16, 16 + kLip, 16, 16) : At::Top({96, 96}, {0, 12});
-    tile.Icon(data["icon"].AsText(), iconSpot).Object().SetName("Icon");
+    tile.Picture(tile.Theme().ReadIcon(data["icon"]), iconSpot).Object().SetName("Icon");
     Label& text = tile.Text(caption, At::BottomStrip(44, 16, 8, 8), {.size = Sizes::kSmallText, .ink = Ink::Light});
     if (!ownBubble) AddPadlock(tile);
     Image& badge = tile.Badge();

@@ -26,7 +26,7 @@ MissionItem* AddRow(const Pane& rows, const DataNode& texts, const std::string& 
     const Pane row = rows.Card(kind, At::Row(kRowHeight));
     const Color color = rows.Theme().ReadColor(data["color"]);
     row.Plate("Picture", At::Left({170, 170}, {kGap, Sizes::kLip / 2}), Mix(color, kWhite, 0.6f))
-        .Icon(data["icon"].AsText(), At::Fill(22));
+        .Picture(rows.Theme().ReadIcon(data["icon"]), At::Fill(22));
     row.Text(data["title"].AsText(), At::TopStrip(64, 20, kTextLeft, kTextRight),
              {.size = Sizes::kHeadingText, .align = TextAlign::Left});
     const TextLook small{.size = Sizes::kSmallText, .ink = Ink::Soft, .align = TextAlign::Left};

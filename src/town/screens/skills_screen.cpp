@@ -27,7 +27,7 @@ SkillsConfig ReadSkills(const DataNode& file, const Theme& theme) {
     SkillsConfig config;
     for (const DataNode& skill : file["skills"].Items()) {
         config.Skills.push_back({.Id = ReadSkillId(skill["id"]),
-                                 .Sprite = theme.Icon(skill["icon"].AsText()),
+                                 .Sprite = theme.ReadIcon(skill["icon"]),
                                  .Title = skill["title"].AsText(),
                                  .Description = skill["description"].AsText()});
     }

@@ -1,7 +1,5 @@
 #include "town/ui/theme.h"
 
-#include <cctype>
-
 #include "engine/core/error.h"
 
 namespace Town {
@@ -37,7 +35,10 @@ Theme::Palette ReadPalette(const DataNode& colors) {
 
 Theme::Theme(Sprites& sprites, const Assets& assets)
     : _sprites(sprites), _file(assets.Load("ui.json")), _colors(ReadPalette(_file["colors"])) {
-    for (const auto& [name, emoji] : _file["icons"].Fields()) sprites.SetNamed(name, sprites.Emoji(emoji.AsText()));
+    for (const auto& [name, emoji] : _file["icons"].Fields()) {
+        if (!sprites.HasEmoji(emoji.AsText())) emoji.Fail("must be an emoji");
+        sprites.SetNamed(name, sprites.Emoji(emoji.AsText()));
+    }
 }
 
 Color Theme::ReadColor(const DataNode& name) const {
@@ -52,10 +53,14 @@ Color Theme::Darker(Color color) const {
 
 Sprite Theme::Icon(std::string_view name) const {
     if (Sprite named = _sprites.Named(name)) return named;
-    if (name.empty() || std::isalpha(static_cast<unsigned char>(name.front()))) {
-        throw FatalError("ui.json has no icon named \"" + std::string(name) + "\"");
-    }
+    if (!_sprites.HasEmoji(name)) throw FatalError("ui.json has no icon named \"" + std::string(name) + "\"");
     return _sprites.Emoji(name);
+}
+
+Sprite Theme::ReadIcon(const DataNode& name) const {
+    const std::string text = name.AsText();
+    if (!_sprites.Named(text) && !_sprites.HasEmoji(text)) name.Fail("must be an emoji or name an icon of ui.json");
+    return Icon(text);
 }
 
 Sprite Theme::Cross() const {

@@ -63,6 +63,8 @@ public:
     /// An icon of ui.json by its name, or any emoji as itself. Anything else is a FatalError.
     Sprite Icon(std::string_view name) const;
     Sprite Icon(CollectionType type) const { return Icon(SpriteNameOf(type)); }
+    /// The icon that designer data names.
+    Sprite ReadIcon(const DataNode& name) const;
 
     /// White shapes, to be tinted.
     Sprites& Shapes() const { return _sprites; }
