@@ -123,6 +123,13 @@ TEST_F(Introduction, SurvivesUsingTheStationEarly) {
     ExpectItCanBeFinished();
 }
 
+TEST_F(Introduction, SurvivesWanderingOffFromTheSchool) {
+    PlayUpTo(kHiring);
+    ASSERT_TRUE(errands.GoNear(Site("school")));
+    ASSERT_TRUE(player.WalkTo(Site("home") + Vec3(0, 0, 16)));
+    ExpectItCanBeFinished();
+}
+
 TEST_F(Introduction, SurvivesWalkingToTheSchool) {
     PlayUpTo(kHiring);
     ASSERT_TRUE(player.WalkTo(Site("school") + Vec3(0, 0, -16)));

@@ -9,6 +9,11 @@
 #include "game/objects/destination_arrow.h"
 #include "game/objects/parking.h"
 #include "hud/action_container.h"
+#include "engine/ui/button.h"
+#include "game/objects/player.h"
+#include "hud/object_button.h"
+#include "support/pastimes.h"
+#include "support/newcomer.h"
 #include "support/scene_search.h"
 
 using namespace Engine;
@@ -24,15 +29,22 @@ constexpr int kFirstFinger = 1;
 constexpr int kSmallestSide = 240, kLargestSide = 2400;
 /// The mean times between two touches.
 constexpr float kFranticSeconds = 0.1f, kBusySeconds = 0.6f, kCalmSeconds = 6;
-constexpr float kLongestVisitSeconds = 20;
-constexpr float kPadSeconds = 2.3f;
-constexpr int kPlacesCompared = 6;
+constexpr float kLongestVisitSeconds = 20, kLongestPlaySeconds = 45;
+constexpr float kPadSeconds = 2.3f, kGlanceSeconds = 0.3f;
+/// How often another finger lands in the same frame.
+constexpr float kSecondFingerShare = 0.2f;
+constexpr int kNearPlaces = 4;
 
 /// What a player would miss, if it were gone after a restart.
 auto Possessions(GameSession& game) {
     IGameController& town = game.Get<IGameController>();
     return std::array{town.Cars().Items().size(), town.Drivers().Items().size(), town.DriverGarages().Items().size(),
                       static_cast<std::size_t>(town.HouseLevel().Value() + 1)};
+}
+
+/// Whether it floats over a car or a driver, or works the slot machine.
+bool IsInTown(const ReachableButton& button) {
+    return button.button->Object().GetInParents<Game::UI::ObjectButton>() || button.name == "SpinButton" || button.name == "StopButton";
 }
 
 template <class T>
@@ -58,10 +70,8 @@ void Monkey::DoSomething() {
         void (Monkey::*act)();
         int weight;
     };
-    constexpr Antic kAntics[] = {{&Monkey::Dither, 30},          {&Monkey::Hammer, 6}, {&Monkey::PushStick, 20},
-                                 {&Monkey::Visit, 24},           {&Monkey::Resize, 3}, {&Monkey::Stall, 2},
-                                 {&Monkey::ChangeTransport, 10}, {&Monkey::Pause, 3},  {&Monkey::Reopen, 1},
-                                 {&Monkey::KillAndReopen, 1}};
+    constexpr Antic kAntics[] = {{&Monkey::Dither, 10}, {&Monkey::Hammer, 4}, {&Monkey::PushStick, 16}, {&Monkey::Visit, 20}, {&Monkey::PlayAlong, 8},
+ {&Monkey::StartActivity, 3}, {&Monkey::RunErrand, 5}, {&Monkey::PressInTown, 25}, {&Monkey::Resize, 2}, {&Monkey::Stall, 2}, {&Monkey::Pause, 3}, {&Monkey::Reopen, 1}, {&Monkey::KillAndReopen, 1}};
     std::vector<void (Monkey::*)()> tickets;
     for (const Antic& antic : kAntics) tickets.insert(tickets.end(), antic.weight, antic.act);
     (this->*RandomElement(tickets, _random))();
@@ -75,15 +85,20 @@ Autoplayer::Until Monkey::FidgetFor(float seconds, float calmSeconds) {
     };
 }
 
+void Monkey::FidgetOnTheSpot(float seconds, float calmSeconds) {
+    _game.StepUntil(FidgetFor(seconds, calmSeconds), seconds);
+}
+
 void Monkey::Fidget() {
-    // Now and then two fingers land in the same frame.
     do {
         Chance(0.75f) ? PressButton() : PressAnywhere();
-    } while (Chance(0.15f));
+    } while (Chance(kSecondFingerShare));
 }
 
 void Monkey::PressButton() {
-    const std::vector<ReachableButton> buttons = _game.Get<CanvasSystem>().ReachableButtons();
+    std::vector<ReachableButton> buttons = _game.Get<CanvasSystem>().ReachableButtons();
+    // So many buttons lead to the shop that it would hardly ever get out.
+    if (Chance(0.8f)) std::erase_if(buttons, [](const ReachableButton& each) { return each.name.starts_with("Add"); });
     if (!buttons.empty()) Press(RandomElement(buttons, _random).position);
 }
 
@@ -118,39 +133,78 @@ void Monkey::LiftFingers() {
 }
 
 void Monkey::Dither() {
-    const float seconds = _random.Range(0.2f, 3.0f);
-    _game.StepUntil(FidgetFor(seconds, kBusySeconds), seconds);
+    FidgetOnTheSpot(_random.Range(0.2f, 3.0f), kBusySeconds);
 }
 
 void Monkey::Hammer() {
-    const float seconds = _random.Range(0.5f, 3.0f);
-    _game.StepUntil(FidgetFor(seconds, kFranticSeconds), seconds);
+    FidgetOnTheSpot(_random.Range(0.5f, 3.0f), kFranticSeconds);
 }
 
 void Monkey::PushStick() {
+    if (Chance(0.7f)) ClosePanel();
     const Vec3 direction = AngleAxis(_random.Range(0.0f, 360.0f), kUp) * kForward * _random.Range(0.3f, 2.0f);
     _game.PushStick({direction.x, direction.z});
-    const float seconds = _random.Range(0.1f, 5.0f);
-    _game.StepUntil(FidgetFor(seconds, kCalmSeconds), seconds);
+    FidgetOnTheSpot(_random.Range(0.1f, 5.0f), kCalmSeconds);
     if (Chance(0.5f)) _game.ReleaseStick();
 }
 
 void Monkey::Visit() {
-    // An open panel would take the touches meant for the stick.
-    LiftFingers();
-    if (_game.FindButton("Close")) _game.Tap("Close");
+    ClosePanel();
     const Vec3 place = PickPlace();
     const Autoplayer::Until isBored = FidgetFor(_random.Range(1.0f, kLongestVisitSeconds), kCalmSeconds);
     // The autoplayer expects to arrive the way it set out.
     const auto hasEnded = [&, wasInCar = _player.IsInCar()] { return isBored() || _player.IsInCar() != wasInCar; };
     _player.IsInCar() ? _player.DriveTo(place, hasEnded) : _player.WalkTo(place, hasEnded);
-    _game.StepUntil(FidgetFor(kPadSeconds, kCalmSeconds), kPadSeconds);
+    FidgetOnTheSpot(kPadSeconds, kCalmSeconds);
+    while (Chance(0.6f)) PressInTown();
 }
 
-void Monkey::ChangeTransport() {
-    const char* name = _player.IsInCar() ? "ExitCar" : "EnterCar";
-    if (const auto button = _game.FindButton(name)) Press(button->position);
-    Dither();
+void Monkey::PlayAlong() {
+    const IGameController& town = _game.Get<IGameController>();
+    if (town.CanStartActivity()) return;
+    ClosePanel();
+    const Autoplayer::Until isBored = FidgetFor(_random.Range(1.0f, kLongestPlaySeconds), kCalmSeconds);
+    Newcomer(_player).PlayUntil([&] { return isBored() || town.CanStartActivity(); }, kLongestPlaySeconds);
+}
+
+void Monkey::ClosePanel() {
+    LiftFingers();
+    for (const char* name : {"Continue", "Close"}) {
+        if (_game.FindButton(name)) _game.Tap(name);
+    }
+}
+
+void Monkey::PressInTown() {
+    ClosePanel();
+    std::vector<ReachableButton> buttons = _game.Get<CanvasSystem>().ReachableButtons();
+    std::erase_if(buttons, [](const ReachableButton& button) { return !IsInTown(button); });
+    if (buttons.empty()) return;
+    do {
+        Press(RandomElement(buttons, _random).position);
+    } while (Chance(kSecondFingerShare));
+    FidgetOnTheSpot(kGlanceSeconds, kCalmSeconds);
+}
+
+void Monkey::StartActivity() {
+    ClosePanel();
+    Pastimes(_player).Start(RandomElement(std::array{"taxi", "race", "bonus"}, _random));
+}
+
+void Monkey::RunErrand() {
+    IGameController& town = _game.Get<IGameController>();
+    if (town.Cars().Items().empty()) return;
+    ClosePanel();
+    Errands errands(_player);
+    auto& garage = *RandomElement(AllActive<Game::Drivers::DriverGarage>(_game.Scene()), _random);
+    if (_game.Get<Game::Objects::Player>().PickedDriver().Value() && garage.Car()) {
+        errands.AssignDriver(garage);
+    } else if (garage.IsOwned() && !garage.Car()) {
+        errands.ParkIn(garage, *RandomElement(town.Cars().Items(), _random));
+    } else if (Chance(0.5f)) {
+        errands.UseGaragePad(garage);
+    } else {
+        errands.UsePad(*NearestTo(PickPlace(), AllActive<Game::UI::ActionContainer>(_game.Scene())));
+    }
 }
 
 Vec3 Monkey::PickPlace() {
@@ -167,12 +221,8 @@ Vec3 Monkey::PickPlace() {
         for (const auto& car : town.Cars().Items()) places.push_back(car->CarComponents().ExitPoint().Position());
     }
     // Near places are likelier, or a walker would hardly ever arrive.
-    Vec3 nearest = RandomElement(places, _random);
-    for (int tries = _random.Range(0, kPlacesCompared); tries > 0; --tries) {
-        const Vec3 other = RandomElement(places, _random);
-        if (_player.DistanceTo(other) < _player.DistanceTo(nearest)) nearest = other;
-    }
-    return nearest;
+    std::ranges::sort(places, {}, [this](Vec3 place) { return _player.DistanceTo(place); });
+    return places[_random.Range(0, Chance(0.8f) ? kNearPlaces : static_cast<int>(places.size()))];
 }
 
 Vec2 Monkey::PickPixel() {

@@ -34,7 +34,12 @@ private:
     void Hammer();
     void PushStick();
     void Visit();
-    void ChangeTransport();
+    /// Follows the mission or the race that is on, so that its later steps are mistreated too.
+    void PlayAlong();
+    void PressInTown();
+    void StartActivity();
+    /// Sees through what chance alone would never finish, such as staffing a garage.
+    void RunErrand();
     void Resize();
     void Stall();
     void Pause();
@@ -43,6 +48,9 @@ private:
 
     /// Fidgets once a frame, on average every `calmSeconds`, and tells when `seconds` are over.
     Autoplayer::Until FidgetFor(float seconds, float calmSeconds);
+    void FidgetOnTheSpot(float seconds, float calmSeconds);
+    /// An open panel would take the touches meant for the stick.
+    void ClosePanel();
     void Restart(bool killed);
     Engine::Vec3 PickPlace();
     Engine::Vec2 PickPixel();

@@ -54,7 +54,7 @@ void Newcomer::Act(const Autoplayer::Until& done) {
 }
 
 bool Newcomer::AnswerScreen() {
-    for (const char* name : {"Continue", "Mall", "Take"}) {
+    for (const char* name : {"Continue", "Mall", "Take", "Home"}) {
         if (_game.FindButton(name)) return _game.Tap(name);
     }
     return false;
@@ -85,6 +85,8 @@ void Newcomer::Approach(const DestinationArrow& goal, const Autoplayer::Until& d
         const auto isAtDoor = [&] { return hasMovedOn() || car->CarComponents().CarEnterTrigger().IsTriggered().Value(); };
         _player.WalkTo(car->CarComponents().ExitPoint().Position(), isAtDoor);
         if (!hasMovedOn()) _player.GetIn(car);
+    } else if (goal.Object().Parent()->Name() == "DriverMarker") {
+        if (_errands.GoNear(point)) _player.WalkTo(point, [&] { return hasMovedOn() || HintedButton(); });
     } else if (glm::distance(pad->Transform().Position(), point) < kMarkerReach) {
         _errands.UsePad(*pad);
     } else if (_player.GetIn()) {

@@ -18,6 +18,8 @@ namespace Game::Missions {
 namespace {
 
 constexpr float kRollIntoBaySeconds = 0.2f;
+/// From the school's bay. Only the markers over the desks show the way there, and they are soon out of sight.
+constexpr float kStrayedDistance = 22, kReturnedDistance = 6;
 
 }  // namespace
 
@@ -49,8 +51,22 @@ void Mission6::Play() {
 
 void Mission6::PlayHire() {
     Timers().Timer(kRollIntoBaySeconds).Subscribe(_step, [this] { StopCar(); });
-    _arrowView->SetPoints(nullptr);
     _school.SetAllArrowsActive(true);
+    LeaveChoiceToPlayer();
+}
+
+void Mission6::LeaveChoiceToPlayer() {
+    _arrowView->SetPoints(nullptr);
+    Timers().When([this] { return DistanceFromBay() > kStrayedDistance; }).Subscribe(_step, [this] { LeadBackToSchool(); });
+}
+
+void Mission6::LeadBackToSchool() {
+    _arrowView->SetDestination(&_parking.DestinationArrow());
+    Timers().When([this] { return DistanceFromBay() < kReturnedDistance; }).Subscribe(_step, [this] { LeaveChoiceToPlayer(); });
+}
+
+float Mission6::DistanceFromBay() const {
+    return glm::distance(_player->Transform().Position(), _parking.Transform().Position());
 }
 
 void Mission6::StopCar() {
@@ -126,6 +142,8 @@ void Mission6::ShowToAssign() {
     });
     Hold(driver->WaitHereButton());
     Hold(driver->TakeButton());
+    // The button comes up as the player nears the car, but this driver may have been picked up right beside it.
+    if (_player->TriggeredCar().Value() == _driverGarage.Car()) driver->AssignButton().SetActive(true);
     driver->AssignButton().ShowArrow();
     Timers().When([this] { return _driverGarage.Driver() != nullptr; }).Subscribe(_step, [this] { PointToDrive(); });
 }

@@ -30,6 +30,8 @@ private:
     void Inject(Container& container) override;
 
     void PlayHire();
+    void LeaveChoiceToPlayer();
+    void LeadBackToSchool();
     void OnHired();
     void GoToCar(void (Mission6::*next)());
     void GoToHome();
@@ -42,6 +44,7 @@ private:
     void OnDriving();
 
     void StopCar();
+    float DistanceFromBay() const;
     /// Hides a button until ReleaseButtons.
     void Hold(UI::ObjectButton& button);
     void ReleaseButtons();
