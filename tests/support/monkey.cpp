@@ -2,18 +2,18 @@
 
 #include "activities/drivers/driver.h"
 #include "activities/drivers/driver_garage.h"
+#include "engine/ui/button.h"
 #include "foundation/extensions/array_extensions.h"
 #include "game/components/car_components.h"
 #include "game/controllers/i_game_controller.h"
 #include "game/objects/car.h"
 #include "game/objects/destination_arrow.h"
 #include "game/objects/parking.h"
-#include "hud/action_container.h"
-#include "engine/ui/button.h"
 #include "game/objects/player.h"
+#include "hud/action_container.h"
 #include "hud/object_button.h"
-#include "support/pastimes.h"
 #include "support/newcomer.h"
+#include "support/pastimes.h"
 #include "support/scene_search.h"
 
 using namespace Engine;
@@ -44,7 +44,8 @@ auto Possessions(GameSession& game) {
 
 /// Whether it floats over a car or a driver, or works the slot machine.
 bool IsInTown(const ReachableButton& button) {
-    return button.button->Object().GetInParents<Game::UI::ObjectButton>() || button.name == "SpinButton" || button.name == "StopButton";
+    return button.button->Object().GetInParents<Game::UI::ObjectButton>() || button.name == "SpinButton" ||
+           button.name == "StopButton";
 }
 
 template <class T>
@@ -70,8 +71,11 @@ void Monkey::DoSomething() {
         void (Monkey::*act)();
         int weight;
     };
-    constexpr Antic kAntics[] = {{&Monkey::Dither, 10}, {&Monkey::Hammer, 4}, {&Monkey::PushStick, 16}, {&Monkey::Visit, 20}, {&Monkey::PlayAlong, 8},
- {&Monkey::StartActivity, 3}, {&Monkey::RunErrand, 5}, {&Monkey::PressInTown, 25}, {&Monkey::Resize, 2}, {&Monkey::Stall, 2}, {&Monkey::Pause, 3}, {&Monkey::Reopen, 1}, {&Monkey::KillAndReopen, 1}};
+    constexpr Antic kAntics[] = {{&Monkey::Dither, 10},      {&Monkey::Hammer, 4},       {&Monkey::PushStick, 16},
+                                 {&Monkey::Visit, 20},       {&Monkey::PlayAlong, 8},    {&Monkey::StartActivity, 3},
+                                 {&Monkey::RunErrand, 5},    {&Monkey::PressInTown, 25}, {&Monkey::Resize, 2},
+                                 {&Monkey::Stall, 2},        {&Monkey::Pause, 3},        {&Monkey::Reopen, 1},
+                                 {&Monkey::KillAndReopen, 1}};
     std::vector<void (Monkey::*)()> tickets;
     for (const Antic& antic : kAntics) tickets.insert(tickets.end(), antic.weight, antic.act);
     (this->*RandomElement(tickets, _random))();

@@ -82,7 +82,9 @@ void Newcomer::Approach(const DestinationArrow& goal, const Autoplayer::Until& d
     const auto hasMovedOn = [&, shown = arrow.Destination()] { return done() || arrow.Destination() != shown; };
 
     if (auto* car = goal.Object().GetInParents<Game::Objects::Car>()) {
-        const auto isAtDoor = [&] { return hasMovedOn() || car->CarComponents().CarEnterTrigger().IsTriggered().Value(); };
+        const auto isAtDoor = [&] {
+            return hasMovedOn() || car->CarComponents().CarEnterTrigger().IsTriggered().Value();
+        };
         _player.WalkTo(car->CarComponents().ExitPoint().Position(), isAtDoor);
         if (!hasMovedOn()) _player.GetIn(car);
     } else if (goal.Object().Parent()->Name() == "DriverMarker") {

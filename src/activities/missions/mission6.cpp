@@ -57,12 +57,16 @@ void Mission6::PlayHire() {
 
 void Mission6::LeaveChoiceToPlayer() {
     _arrowView->SetPoints(nullptr);
-    Timers().When([this] { return DistanceFromBay() > kStrayedDistance; }).Subscribe(_step, [this] { LeadBackToSchool(); });
+    Timers().When([this] { return DistanceFromBay() > kStrayedDistance; }).Subscribe(_step, [this] {
+        LeadBackToSchool();
+    });
 }
 
 void Mission6::LeadBackToSchool() {
     _arrowView->SetDestination(&_parking.DestinationArrow());
-    Timers().When([this] { return DistanceFromBay() < kReturnedDistance; }).Subscribe(_step, [this] { LeaveChoiceToPlayer(); });
+    Timers().When([this] { return DistanceFromBay() < kReturnedDistance; }).Subscribe(_step, [this] {
+        LeaveChoiceToPlayer();
+    });
 }
 
 float Mission6::DistanceFromBay() const {
