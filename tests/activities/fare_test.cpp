@@ -28,9 +28,12 @@ protected:
 
     /// Ends in the very frame that pays.
     bool DropOffAt(std::string_view stop) {
-        const std::int64_t before = Balance();
-        return ParkIn(BayOf(stop)) && StepUntil([&] { return Balance() != before; }, 3);
+        const auto balances = [this] { return std::pair(Balance(), Balance(Game::CollectionType::Gem)); };
+        const auto before = balances();
+        return ParkIn(BayOf(stop)) && StepUntil([&] { return balances() != before; }, 3);
     }
+
+    int GemsFromTheRank() const { return Get<Assets>().Load("taxi.json")["rank"]["fare"]["reward"].AsPositiveInt(); }
 };
 
 TEST_F(FareTest, AFareFromThePanelCarriesItsPassengerAndMovesTheListOn) {
@@ -78,7 +81,7 @@ TEST_F(FareTest, TheRankOffersItsFareAgainAndAgainWithoutMovingTheList) {
         ASSERT_TRUE(DropOffAt("Cinema Stop"));
         ASSERT_TRUE(Tap("Continue"));
     }
-    EXPECT_EQ(Balance(), kStartCash + 2 * 2500);
+    EXPECT_EQ(Balance(Game::CollectionType::Gem), 2 * GemsFromTheRank());
     EXPECT_EQ(StoredRecord().TakeNpcMissionIndex, 0);
     EXPECT_THAT(StoredRecord().TakeNpcToDestinationMissions, ElementsAre("Farm Run", "Farm Run"));
 }
@@ -95,7 +98,8 @@ TEST_F(FareTest, NothingStartsOnTopOfAFare) {
     ASSERT_TRUE(pastimes.Start("taxi"));
     ASSERT_TRUE(ParkIn(BayOf("Taxi Rank Stop")));
 
-    EXPECT_THAT(reports, ElementsAre("Farm Run started", "Farm Run completed 2500", "Book Club started"));
+    EXPECT_THAT(reports, ElementsAre("Farm Run started", fmt::format("Farm Run completed {}", GemsFromTheRank()),
+                                     "Book Club started"));
 }
 
 TEST_F(FareTest, AWalkerIsLedToTheCarWhichMustThenParkAfresh) {

@@ -122,7 +122,7 @@ TEST_F(RaceRunTest, NothingStartsOnTopOfARaceOrBeforeTheCarIsBack) {
 
 TEST_F(RaceRunTest, ThePadStartsNothingOnceEveryRaceIsWon) {
     SavedGame save = SavedGame::DrivingAt(kNearHall, 90);
-    save.record.RaceIndex = 5;
+    save.record.RaceIndex = std::ssize(Assets(Assets::DefaultFolder()).Load("races.json")["races"].Items());
     Begin(save);
     ASSERT_TRUE(UseTheHallsPad());
 

@@ -19,10 +19,12 @@ protected:
 };
 
 TEST_F(HiringDeskTest, EachDeskChargesItsOwnCurrencyAndHiresTheDriverOnDisplay) {
+    constexpr std::int64_t kGems = 5000;
     SavedGame save = SavedGame::AfterIntro().StandingAt(kForecourt);
     save.coins = 100;
-    save.diamonds = 400;
+    save.diamonds = kGems;
     Begin(save);
+    const Game::Drivers::Driver& ace = *Get<Game::SceneList<Game::Drivers::Driver>>().back();
     std::vector<std::string> desks;
     auto& school = Get<Game::Drivers::School>();
     school.OnHired().Subscribe(school, [&desks](DriverHire* desk) { desks.push_back(desk->Name()); });
@@ -30,7 +32,7 @@ TEST_F(HiringDeskTest, EachDeskChargesItsOwnCurrencyAndHiresTheDriverOnDisplay) 
     ASSERT_TRUE(UseDesk("Rookie Rae") && Tap("Home"));
     ASSERT_TRUE(UseDesk("Cabbie Cole") && Tap("Home"));
     ASSERT_TRUE(UseDesk("Ace Avery") && Tap("Take"));
-    EXPECT_TRUE(Shows("3500/LAP"));
+    EXPECT_TRUE(Shows(fmt::format("{}/LAP", ace.Earning())));
     EXPECT_FALSE(UseDesk("Trucker Tess"));
 
     EXPECT_THAT(desks, ElementsAre("Rookie Rae Desk", "Cabbie Cole Desk", "Ace Avery Desk"));
@@ -38,7 +40,7 @@ TEST_F(HiringDeskTest, EachDeskChargesItsOwnCurrencyAndHiresTheDriverOnDisplay) 
     EXPECT_EQ(Player().PickedDriver().Value()->Name(), "Ace Avery");
     EXPECT_EQ(Balance(), kStartCash - 25000);
     EXPECT_EQ(Balance(CollectionType::Coin), 0);
-    EXPECT_EQ(Balance(CollectionType::Gem), 50);
+    EXPECT_EQ(Balance(CollectionType::Gem), kGems - ace.Price());
 }
 
 TEST_F(HiringDeskTest, TheDriverOnDisplayCannotBeTakenAlong) {

@@ -61,7 +61,8 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {0, 0, "Pip Hatch"}, {1, 0, "Pip Hatch"}, {2, 1, "Metro Cab"}, {3, 2, "Ranch Pickup"}, {4, 4, "Vista Coupe"}};
+    {0, 0, "Pip Hatch"},    {1, 0, "Pip Hatch"},  {2, 1, "Metro Cab"},   {3, 1, "Metro Cab"},   {4, 2, "Ranch Pickup"},
+    {5, 2, "Ranch Pickup"}, {6, 3, "Dune Buggy"}, {7, 4, "Vista Coupe"}, {8, 4, "Vista Coupe"}, {9, 5, "Comet GT"}};
 
 class Racing : public GameFixture, public testing::WithParamInterface<Entry> {
 protected:

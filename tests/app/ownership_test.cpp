@@ -19,8 +19,9 @@ namespace {
 using Ownership = GameFixture;
 
 TEST_F(Ownership, EveryCarDriverGarageAndHouseLevelCanBeBoughtAndPutToWork) {
-    Start(SavedGame::AfterIntro());
-    for (int i = 0; i < 12; ++i) ASSERT_TRUE(errands.BuyInShop("Piggy Bank")) << Whereabouts();
+    SavedGame save = SavedGame::AfterIntro();
+    save.money = save.diamonds = save.coins = 100'000'000;
+    Start(save);
 
     std::vector<Car*> cars;
     for (const Car* model : Get<Game::SceneList<Car>>()) {

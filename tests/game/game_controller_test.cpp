@@ -93,7 +93,8 @@ TEST_F(GameControllerTest, TheLastIntroductoryMissionOpensTheTownBeforeItIsAnnou
 
 TEST_F(GameControllerTest, OnlyAFareThatSucceedsMovesTheListOnUntilItRunsOut) {
     SavedGame save = SavedGame::DrivingAt(kMallRoad);
-    save.record.TakeNpcMissionIndex = 9;
+    const int fares = std::ssize(Assets(Assets::DefaultFolder()).Load("taxi.json")["fares"].Items());
+    save.record.TakeNpcMissionIndex = fares - 1;
     Start(save);
     auto& fare = *Progress().NextDrivingMission();
 
@@ -107,7 +108,7 @@ TEST_F(GameControllerTest, OnlyAFareThatSucceedsMovesTheListOnUntilItRunsOut) {
     fare.Completed();
     StepSeconds(1);
     EXPECT_EQ(Progress().NextDrivingMission(), nullptr);
-    EXPECT_EQ(StoredRecord().TakeNpcMissionIndex, 10);
+    EXPECT_EQ(StoredRecord().TakeNpcMissionIndex, fares);
     EXPECT_THAT(StoredRecord().TakeNpcToDestinationMissions, testing::ElementsAre(fare.Name()));
 }
 

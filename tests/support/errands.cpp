@@ -1,14 +1,21 @@
 #include "support/errands.h"
 
+#include <algorithm>
+
 #include "activities/drivers/driver_garage.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "game/components/car_components.h"
 #include "game/controllers/i_game_controller.h"
 #include "game/objects/car.h"
 #include "game/objects/house.h"
 #include "game/objects/parking.h"
 #include "hud/action_container.h"
+#include "hud/game_ui.h"
+#include "hud/ui_button.h"
+#include "progression/collection/collection_tab_button.h"
 #include "support/scene_search.h"
 
 using namespace Engine;
@@ -20,8 +27,16 @@ namespace {
 constexpr float kShortWalk = 45;
 /// Lined up with a garage's door, from its middle.
 constexpr Vec3 kBeforeGarage{0, 0, -13};
-constexpr float kRewardSeconds = 12;
+constexpr float kRewardSeconds = 4, kBundleSeconds = 12;
+/// A panel holds its list still while it slides in.
+constexpr float kListHeldSeconds = 1.2f;
+/// Of the screen's height.
+constexpr float kSwipe = 0.25f;
 constexpr int kMostScrolls = 12;
+
+const Button& BuyButtonOf(const GameObject& card) {
+    return *card.FindChild("Buy")->Get<Button>();
+}
 
 }  // namespace
 
@@ -84,16 +99,69 @@ bool Errands::AssignDriver(DriverGarage& garage) {
 }
 
 bool Errands::BuyInShop(std::string_view card) {
-    const Button& buy = *_game.Scene().Find("ShopView")->FindChild(card)->FindChild("Buy")->Get<Button>();
-    if (!_game.Tap("ShopButton")) return false;
+    const GameObject* offer = OpenShopAt(card);
+    if (!offer || !_game.Tap(BuyButtonOf(*offer))) return false;
+    AwaitRewards(kBundleSeconds);
+    return _game.Tap("Close");
+}
+
+bool Errands::ExchangeAll(std::string_view card) {
+    const GameObject* exchange = OpenShopAt(card);
+    if (!exchange) return false;
+    const auto corners = exchange->GetInChildren<Slider>()->RectTransform().WorldCorners();
+    _game.Drag((corners[0] + corners[2]) / 2.0f, (corners[2] + corners[3]) / 2.0f);
+    return _game.Tap(BuyButtonOf(*exchange)) && _game.Tap("Close");
+}
+
+const GameObject* Errands::OpenShopAt(std::string_view card) {
+    const GameObject* offer = _game.Scene().Find("ShopView")->FindChild(card);
+    return _game.Tap("ShopButton") && ScrollTo(BuyButtonOf(*offer)) ? offer : nullptr;
+}
+
+bool Errands::ScrollTo(const Button& button) {
+    _game.StepSeconds(kListHeldSeconds);
     const Vec2 screen = _game.Get<Screen>().Size();
-    for (int scrolls = 0; !_game.Tap(buy); ++scrolls) {
-        if (scrolls == kMostScrolls) return false;
-        _game.Drag(screen * Vec2(0.3f, 0.35f), screen * Vec2(0.3f, 0.6f));
+    for (int scrolls = 0; scrolls < kMostScrolls; ++scrolls) {
+        const auto reachable = _game.Get<CanvasSystem>().ReachableButtons();
+        if (std::ranges::count(reachable, &button, &ReachableButton::button) > 0) return true;
+        // Beside the cards, where no slider takes the touch.
+        const Vec2 grip = screen * Vec2(0.085f, 0.4f);
+        const float swipe = screen.y * (button.Transform().Position().y < grip.y ? kSwipe : -kSwipe);
+        _game.Drag(grip, grip + Vec2(0, swipe));
     }
-    for (float waited = 0; waited < kRewardSeconds; ++waited) {
+    return false;
+}
+
+bool Errands::CollectRewards() {
+    const auto& hud = _game.Get<Game::UI::GameUI>();
+    for (const auto& [button, panel] : {std::pair{&hud.RunningRewardsButton(), "RunningMilestonesView"},
+                                        std::pair{&hud.DrivingRewardsButton(), "DrivingMilestonesView"},
+                                        std::pair{&hud.CollectionButton(), "CollectionView"}}) {
+        if (!button->IsReadyToCollect()) continue;
+        if (!_game.Tap(button->Button()) || !CollectFrom(*_game.Scene().Find(panel))) return false;
+        for (const auto* tab : AllActive<Game::Collection::CollectionTabButton>(_game.Scene())) {
+            if (!button->IsReadyToCollect()) break;
+            if (!_game.Tap(*tab->Object().GetInChildren<Button>()) || !CollectFrom(*_game.Scene().Find(panel))) {
+                return false;
+            }
+        }
+        if (!_game.Tap("Close")) return false;
+    }
+    return true;
+}
+
+bool Errands::CollectFrom(const GameObject& panel) {
+    for (const Button* button : panel.GetAllInChildren<Button>(Search::ActiveOnly)) {
+        if (button->Name() != "Collect") continue;
+        if (!ScrollTo(*button) || !_game.Tap(*button)) return false;
+        AwaitRewards(kRewardSeconds);
+    }
+    return true;
+}
+
+void Errands::AwaitRewards(float seconds) {
+    for (float waited = 0; waited < seconds; ++waited) {
         _game.StepSeconds(1);
         if (_game.FindButton("Home")) _game.Tap("Home");
     }
-    return _game.Tap("Close");
 }

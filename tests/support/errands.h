@@ -30,8 +30,17 @@ public:
     bool AssignDriver(Game::Drivers::DriverGarage& garage);
     /// Scrolls the shop to the card of that name, buys it, takes what it brings and closes the shop.
     bool BuyInShop(std::string_view card);
+    /// Gives the whole of a balance to the shop's exchange of that name.
+    bool ExchangeAll(std::string_view card);
+    /// Takes every reward that waits behind a button of the HUD. Cars and drivers are sent home.
+    bool CollectRewards();
 
 private:
+    /// Null if the shop does not open, or the card can't be brought into view.
+    const Engine::GameObject* OpenShopAt(std::string_view card);
+    bool ScrollTo(const Engine::Button& button);
+    bool CollectFrom(const Engine::GameObject& panel);
+    void AwaitRewards(float seconds);
     Engine::Vec3 PlaceToGetOutNear(Engine::Vec3 point) const;
 
     Autoplayer& _player;

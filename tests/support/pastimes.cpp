@@ -4,9 +4,13 @@
 
 #include "activities/missions/bonus_mission.h"
 #include "activities/racing/race.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "game/controllers/i_game_controller.h"
+#include "game/objects/parking.h"
+#include "hud/action_container.h"
 #include "maze/generate_maze.h"
+#include "progression/collection/collection_mania.h"
 #include "progression/collection/collection_object.h"
 #include "support/newcomer.h"
 #include "support/scene_search.h"
@@ -21,8 +25,11 @@ namespace {
 constexpr float kFareSeconds = 180;
 constexpr float kSettleSeconds = 1;
 constexpr float kResultSeconds = 6;
+constexpr float kShowerLandsSeconds = 3;
 /// A car can roll to a stop just beside a pick-up.
 constexpr int kMostMisses = 20;
+/// A fast car can overshoot a bay.
+constexpr int kMostTriesToPark = 3;
 /// Far enough to cross the line at full speed.
 constexpr float kRunOut = 18;
 
@@ -44,8 +51,23 @@ bool Pastimes::Start(std::string_view row) {
 }
 
 bool Pastimes::PlayFare() {
+    return Start("taxi") && DriveTheFare();
+}
+
+bool Pastimes::PlayRankFare() {
+    const Vec3 rank =
+        _game.Scene().Find("Taxi Rank Stop")->GetInChildren<Game::Objects::Parking>()->Transform().Position();
+    const auto hasBegun = [this] { return !_game.Progress().CanStartActivity(); };
+    for (int tries = 0; tries < kMostTriesToPark; ++tries) {
+        _player.DriveTo(rank, hasBegun);
+        if (_game.StepUntil(hasBegun, kResultSeconds)) return DriveTheFare();
+    }
+    return false;
+}
+
+bool Pastimes::DriveTheFare() {
     const auto hasArrived = [this] { return _game.Progress().CanStartActivity(); };
-    return Start("taxi") && Newcomer(_player).PlayUntil(hasArrived, kFareSeconds) && CloseResult();
+    return Newcomer(_player).PlayUntil(hasArrived, kFareSeconds) && CloseResult();
 }
 
 bool Pastimes::PlayRace() {
@@ -81,6 +103,19 @@ void Pastimes::ClearField(const Game::Missions::BonusMission& mission) {
         if (!next->IsCollected()) ++misses;
         std::erase_if(left, [](const CollectionObject* pickup) { return pickup->IsCollected(); });
     }
+}
+
+bool Pastimes::PlayStation() {
+    const GameObject& station = AllActive<Game::Collection::CollectionMania>(_game.Scene()).front()->Object();
+    if (!Errands(_player).UsePad(*station.GetInChildren<Game::UI::ActionContainer>())) return false;
+    _game.StepSeconds(kShowerLandsSeconds);
+    const auto isGone = [](const CollectionObject* pickup) { return !pickup->Object().Get<Collider>()->Enabled(); };
+    for (auto left = station.GetAllInChildren<CollectionObject>(Search::ActiveOnly); !left.empty();) {
+        CollectionObject* next = NearestTo(_game.Position(), left);
+        _player.WalkTo(next->Transform().Position(), [&] { return isGone(next); });
+        std::erase_if(left, [&](const CollectionObject* pickup) { return pickup == next || isGone(pickup); });
+    }
+    return true;
 }
 
 bool Pastimes::CloseResult() {

@@ -21,11 +21,17 @@ public:
     /// Solves a maze, or clears a field to its last pick-up.
     bool PlayBonusMission();
 
+    /// The fare that the taxi rank always has. The player must be in a car.
+    bool PlayRankFare();
+    /// Starts the station's shower, and gathers it on foot.
+    bool PlayStation();
+
     /// Drives the race that is on as far as its finish line.
     bool DriveTheCourse(const Autoplayer::Until& until = {});
 
 private:
     void ClearField(const Game::Missions::BonusMission& mission);
+    bool DriveTheFare();
     bool CloseResult();
 
     Autoplayer& _player;
