@@ -7,7 +7,6 @@
 #include "engine/render/camera_brain.h"
 #include "maze/generate_maze.h"
 #include "progression/collection/collection_object.h"
-#include "progression/skills/i_skills_controller.h"
 
 namespace {
 

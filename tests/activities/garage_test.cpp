@@ -2,7 +2,6 @@
 #include "activities/drivers/driver.h"
 #include "activities/drivers/driver_garage.h"
 #include "engine/ui/label.h"
-#include "game/components/car_components.h"
 #include "game/objects/player.h"
 #include "hud/action_container.h"
 #include "hud/object_button.h"

@@ -3,7 +3,6 @@
 #include "activities/activity_fixture.h"
 #include "activities/drivers/driver_garage.h"
 #include "activities/racing/racing_hall.h"
-#include "engine/scene/screen.h"
 
 namespace {
 

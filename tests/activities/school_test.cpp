@@ -45,7 +45,7 @@ TEST_F(HiringDeskTest, EachDeskChargesItsOwnCurrencyAndHiresTheDriverOnDisplay) 
 
 TEST_F(HiringDeskTest, TheDriverOnDisplayCannotBeTakenAlong) {
     Begin(SavedGame::AfterIntro().StandingAt(kForecourt));
-    player.WalkTo(Find<Game::Drivers::Driver>("Rookie Rae Desk").Transform().Position());
+    ASSERT_TRUE(player.WalkTo(Find<Game::Drivers::Driver>("Rookie Rae Desk").Transform().Position()));
 
     EXPECT_FALSE(Tap("TakeDriver"));
 }

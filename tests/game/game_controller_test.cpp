@@ -7,7 +7,6 @@
 #include "foundation/managers/i_balance_manager.h"
 #include "foundation/managers/i_settings_manager.h"
 #include "game/controllers/i_laps_controller.h"
-#include "game/data/camera_ids.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -1,9 +1,7 @@
 #include "hud/missions_view.h"
 
-#include "activities/missions/bonus_mission.h"
 #include "activities/missions/mission_take_npc_to_destination.h"
 #include "activities/racing/race.h"
-#include "engine/ui/button.h"
 #include "foundation/extensions/number_extensions.h"
 #include "hud/hud_fixture.h"
 

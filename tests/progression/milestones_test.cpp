@@ -4,7 +4,6 @@
 #include "progression/milestones/milestone_item.h"
 #include "progression/milestones/running_milestones_view.h"
 #include "progression/progression_fixture.h"
-#include "progression/skills/i_skills_controller.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "game/data/layers.h"
 #include "progression/collection/collection_object.h"
 #include "progression/progression_fixture.h"
-#include "progression/skills/i_skills_controller.h"
 
 namespace {
 

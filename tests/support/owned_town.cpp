@@ -1,5 +1,7 @@
 #include "support/owned_town.h"
 
+#include "engine/core/assets.h"
+#include "town/reading.h"
 #include "town/scenery/layout.h"
 
 using namespace Engine;
@@ -18,7 +20,7 @@ SavedGame FullyOwnedTown() {
     const Assets assets(Assets::DefaultFolder());
     const DataNode home = assets.Load("town/places.json")["home"];
     const Vec3 site = Town::Layout(assets).Site(home["site"].AsText());
-    const auto atHome = [site](const DataNode& at) { return site + Vec3(at.AsVec2().x, 0, at.AsVec2().y); };
+    const auto atHome = [site](const DataNode& at) { return site + Town::ReadGround(at); };
     const std::vector<DataNode> cars = assets.Load("cars.json")["cars"].Items();
     const std::vector<DataNode> drivers = assets.Load("drivers.json")["drivers"].Items();
     const std::vector<DataNode> garages = home["garages"]["list"].Items(), places = home["carPoints"].Items();

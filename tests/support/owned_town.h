@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/game_session.h"
+#include "support/saved_game.h"
 
 /// A save with every car, driver, garage and house level, every garage driving, and money to spare. The player sits in
 /// the fastest car, on the road west of the mall.

@@ -2,23 +2,24 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "town/scenery_fixture.h"
+#include "town/screens/world_widgets.h"
 
 namespace Town {
 namespace {
 
-/// A spot of ground, in whole metres east and north.
-using Spot = std::pair<int, int>;
+/// A cell of ground, in whole metres east and north.
+using Cell = std::pair<int, int>;
 
-Vec3 PointOf(Spot spot) {
-    return {spot.first, 0, spot.second};
+Vec3 PointOf(Cell cell) {
+    return {cell.first, 0, cell.second};
 }
 
 class SceneryTest : public SceneryFixture {
 protected:
-    /// Every spot that can be walked to from the middle of the town, as far as the end of the ground.
-    std::set<Spot> WalkEverywhere() {
-        std::set<Spot> reached{{0, 0}};
-        std::vector<Spot> unexplored{{0, 0}};
+    /// Every cell that can be walked to from the middle of the town, as far as the end of the ground.
+    std::set<Cell> WalkEverywhere() {
+        std::set<Cell> reached{{0, 0}};
+        std::vector<Cell> unexplored{{0, 0}};
         while (!unexplored.empty()) {
             const auto [x, z] = unexplored.back();
             unexplored.pop_back();
@@ -26,30 +27,30 @@ protected:
                 ADD_FAILURE() << "One can walk off the ground at " << x << ", " << z;
                 break;
             }
-            for (const Spot& next : {Spot{x + 1, z}, Spot{x - 1, z}, Spot{x, z + 1}, Spot{x, z - 1}}) {
+            for (const Cell& next : {Cell{x + 1, z}, Cell{x - 1, z}, Cell{x, z + 1}, Cell{x, z - 1}}) {
                 if (IsClear(PointOf(next), 0.7f, 0.7f) && reached.insert(next).second) unexplored.push_back(next);
             }
         }
         return reached;
     }
 
-    /// The spots where the scenery comes between a figure's chest and the camera.
-    std::set<Spot> FindHiddenSpots() {
-        std::set<Spot> hidden;
+    /// The cells where the scenery comes between a figure's chest and the camera.
+    std::set<Cell> FindHiddenCells() {
+        std::set<Cell> hidden;
         for (MeshRenderer* renderer : scenery.GetAllInChildren<MeshRenderer>()) {
             renderer->DemandMesh();
             const Mesh& mesh = *renderer->Settings().mesh;
             for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
                 const auto corner = [&](int which) { return mesh.vertices[mesh.indices[i + which]].position; };
-                AddSpotsBehind({corner(0), corner(1), corner(2)}, hidden);
+                AddCellsBehind({corner(0), corner(1), corner(2)}, hidden);
             }
         }
         return hidden;
     }
 
 private:
-    static void AddSpotsBehind(std::array<Vec3, 3> triangle, std::set<Spot>& hidden) {
-        constexpr float kChestHeight = 1, kCameraPitch = 55;
+    static void AddCellsBehind(std::array<Vec3, 3> triangle, std::set<Cell>& hidden) {
+        constexpr float kChestHeight = 1;
         if (std::ranges::max(triangle, {}, [](Vec3 corner) { return corner.y; }).y <= kChestHeight) return;
         Bounds extent;
         for (Vec3& corner : triangle) {
@@ -95,7 +96,7 @@ TEST_F(SceneryTest, NothingSolidStandsOnRoadsPavementsOrTheGroundThatTheGameUses
 }
 
 TEST_F(SceneryTest, NobodyCanLeaveTheTownOrBePutDownWhereTheyCouldNotHaveGone) {
-    const std::set<Spot> reached = WalkEverywhere();
+    const std::set<Cell> reached = WalkEverywhere();
     const Vec3 maze = layout.Site("maze");
     EXPECT_FALSE(reached.contains({maze.x, maze.z}));
 
@@ -111,7 +112,7 @@ TEST_F(SceneryTest, NobodyCanLeaveTheTownOrBePutDownWhereTheyCouldNotHaveGone) {
 }
 
 TEST_F(SceneryTest, NothingWiderThanALampHidesThePlayer) {
-    const std::set<Spot> hidden = FindHiddenSpots();
+    const std::set<Cell> hidden = FindHiddenCells();
     ASSERT_TRUE(hidden.contains({32, -34})) << "just behind the bakery";
     for (const auto& [x, z] : WalkEverywhere()) {
         EXPECT_FALSE(hidden.contains({x, z}) && hidden.contains({x + 1, z})) << x << ", " << z;

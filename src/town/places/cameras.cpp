@@ -15,7 +15,7 @@ VirtualCamera* BuildViewpoint(Scene& scene, std::string name, const DataNode& vi
                 .Add<VirtualCamera>(VirtualCamera::Setup{.follow = follow,
                                                          .offset = view["aim"].AsVec3(),
                                                          .pitch = view["pitch"].AsFloat(),
-                                                         .distance = view["distance"].AsFloat(),
+                                                         .distance = ReadPositive(view["distance"]),
                                                          .priority = priority,
                                                          .smoothingSeconds = view["smoothing"].AsFloat(),
                                                          .lookAheadSeconds = view["lookAhead"].AsFloat()});

@@ -19,8 +19,8 @@ using Game::Objects::House;
 constexpr float kPreviewScale = 0.17f;
 constexpr MeshRenderer::Hover kPreviewHover{.spinDegreesPerSecond = 25, .bobMetres = 0.1f, .bobSeconds = 2.5f};
 
-House::HouseLevel BuildHouseLevel(GameObject& plot, GameObject& previews, ModelLibrary& models, const DataNode& level,
-                                  const std::string& model) {
+House::HouseLevel BuildHouseLevel(GameObject& plot, GameObject& previews, ModelLibrary& models, const DataNode& level) {
+    const std::string model = models.ReadName(level["model"]);
     GameObject& preview = previews.AddChild(model + " Preview");
     preview.Transform().SetLocalScale(Vec3(kPreviewScale));
     preview.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = models.Mesh(model), .hover = kPreviewHover});
@@ -35,9 +35,8 @@ House& BuildHouse(GameObject& site, const Workshop& workshop, const DataNode& ho
     GameObject& front = site.AddChild("HouseFront", ReadGround(house["pad"]));
     GameObject& previews = front.AddChild("Previews", house["previewFromPad"].AsVec3());
     std::vector<House::HouseLevel> levels;
-    for (const DataNode& level : house["levels"].Items()) {
-        levels.push_back(
-            BuildHouseLevel(plot, previews, workshop.models, level, workshop.models.ReadName(level["model"])));
+    for (const DataNode& level : ReadSome(house["levels"])) {
+        levels.push_back(BuildHouseLevel(plot, previews, workshop.models, level));
     }
     return plot.Add<House>(House::Setup{
         .destinationArrow = BuildDestinationArrow(plot, workshop.models),

@@ -50,7 +50,7 @@ Game::SceneList<CollectionObject> BuildPickupTemplates(GameObject& parent, const
     Game::SceneList<CollectionObject> templates;
     // Missions pick among these at random, so a kind that is listed more often turns up more often.
     for (const DataNode& kind : file["missionKinds"].Items()) {
-        const CollectionType type = Game::Collection::ReadCollectionType(kind);
+        const CollectionType type = ReadPickupType(kind);
         GameObject& pickup = LayPickup(parent, workshop.models, {type, amounts[NameOf(type)].AsPositiveInt()}, {});
         pickup.SetActive(false);
         templates.push_back(pickup.Get<CollectionObject>());

@@ -66,7 +66,7 @@ std::vector<Quenra::QuenraAiVehicleController*> BuildOpponents(GameObject& race,
     for (const DataNode& opponent : list.Items()) {
         const CarDesign design{.name = "Opponent",
                                .model = workshop.models.ReadName(opponent["model"]),
-                               .tuning = tuning.WithTopSpeed(opponent["topSpeed"].AsFloat())};
+                               .tuning = tuning.WithTopSpeed(ReadPositive(opponent["topSpeed"]))};
         opponents.push_back(&BuildOpponent(race, workshop, design, course, opponents.size()));
     }
     return opponents;

@@ -9,6 +9,7 @@
 #include "game/objects/driver_show_room.h"
 #include "town/models/model_objects.h"
 #include "town/templates/confetti.h"
+#include "town/ui/curtain.h"
 #include "town/ui/screen.h"
 #include "town/ui/wide_screen_spot.h"
 
@@ -28,23 +29,6 @@ constexpr Vec2 kColumn{Canvas::kShorterSide, 200};
 constexpr Vec2 kNarrowColumn{720, kColumn.y};
 constexpr Vec2 kChoiceSize{620, 140};
 constexpr float kChoicesFromBottom = 70;
-
-/// Keeps some canvases hidden for as long as its own object is active.
-class Curtain final : public Component {
-public:
-    explicit Curtain(const std::vector<Canvas*>& canvases) : _canvases(canvases.begin(), canvases.end()) {}
-
-private:
-    void OnEnable() override { SetShown(false); }
-    void OnDisable() override { SetShown(true); }
-    void SetShown(bool shown) {
-        for (Canvas* canvas : _canvases) {
-            if (canvas) canvas->SetEnabled(shown);
-        }
-    }
-
-    std::vector<Handle<Canvas>> _canvases;
-};
 
 /// What the two showrooms have in common, on the way to being one or the other.
 class RoomBuilder {

@@ -4,6 +4,7 @@
 #include "hud/game_ui.h"
 #include "hud/info_bubble.h"
 #include "hud/ui_button.h"
+#include "town/reading.h"
 #include "town/ui/screen.h"
 #include "town/ui/wide_screen_spot.h"
 
@@ -54,6 +55,7 @@ InfoBubble& AddBubble(const Pane& tile, std::string text) {
 UIButton& AddTile(const Pane& parent, const DataNode& hud, const std::string& name, const Spot& spot) {
     const Theme& theme = parent.Theme();
     const DataNode data = hud["buttons"][name];
+    RefuseOtherFields(data, "button", {"caption", "icon", "color", "bubble"});
     const std::string caption = data["caption"].AsText();
     const std::optional<DataNode> ownBubble = data.Find("bubble");
 

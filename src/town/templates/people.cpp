@@ -75,7 +75,7 @@ Game::Objects::Player& BuildPlayer(const Workshop& workshop, const DataNode& pla
     auto& controller = root.Add<CharacterController>(CharacterController::Setup{});
     controller.SetEnabled(false);
     return root.Add<Game::Objects::Player>(
-        Game::Objects::Player::Setup{controller, animator, player["speed"].AsFloat()});
+        Game::Objects::Player::Setup{controller, animator, ReadPositive(player["speed"])});
 }
 
 }  // namespace Town
