@@ -71,7 +71,7 @@ bool Errands::UsePadOf(std::string_view objectName) {
 
 Game::Objects::Car* Errands::BuyCar(const std::string& name) {
     if (!UsePadOf(name + " Stand") || !_game.Tap("Mall")) return nullptr;
-    return _game.Get<Game::Controllers::IGameController>().Cars().Items().back();
+    return _game.Progress().Cars().Items().back();
 }
 
 bool Errands::Hire(const std::string& name) {

@@ -37,7 +37,7 @@ constexpr int kNearPlaces = 4;
 
 /// What a player would miss, if it were gone after a restart.
 auto Possessions(GameSession& game) {
-    IGameController& town = game.Get<IGameController>();
+    IGameController& town = game.Progress();
     return std::array{town.Cars().Items().size(), town.Drivers().Items().size(), town.DriverGarages().Items().size(),
                       static_cast<std::size_t>(town.HouseLevel().Value() + 1)};
 }
@@ -164,7 +164,7 @@ void Monkey::Visit() {
 }
 
 void Monkey::PlayAlong() {
-    const IGameController& town = _game.Get<IGameController>();
+    const IGameController& town = _game.Progress();
     if (town.CanStartActivity()) return;
     ClosePanel();
     const Autoplayer::Until isBored = FidgetFor(_random.Range(1.0f, kLongestPlaySeconds), kCalmSeconds);
@@ -195,7 +195,7 @@ void Monkey::StartActivity() {
 }
 
 void Monkey::RunErrand() {
-    IGameController& town = _game.Get<IGameController>();
+    IGameController& town = _game.Progress();
     if (town.Cars().Items().empty()) return;
     ClosePanel();
     Errands errands(_player);
@@ -220,7 +220,7 @@ Vec3 Monkey::PickPlace() {
         places.push_back(_game.Scene().Find("SellZone")->Transform().Position());
     } else {
         AddPlacesOf<Game::UI::ActionContainer>(_game.Scene(), places);
-        IGameController& town = _game.Get<IGameController>();
+        IGameController& town = _game.Progress();
         for (const auto& driver : town.Drivers().Items()) places.push_back(driver->Transform().Position());
         for (const auto& car : town.Cars().Items()) places.push_back(car->CarComponents().ExitPoint().Position());
     }
@@ -260,7 +260,7 @@ void Monkey::KillAndReopen() {
 }
 
 void Monkey::Restart(bool killed) {
-    const bool savesAll = _game.Get<IGameController>().IntroMissionsCompleted();
+    const bool savesAll = _game.Progress().IntroMissionsCompleted();
     const auto owned = Possessions(_game);
     const Watchdog::Balances balances = _watchdog.CurrentBalances();
     _earlierRunsSeconds = Now();
@@ -277,5 +277,5 @@ void Monkey::Restart(bool killed) {
 }
 
 double Monkey::Now() const {
-    return _earlierRunsSeconds + _game.Get<FrameTime>().Now();
+    return _earlierRunsSeconds + _game.Now();
 }

@@ -14,7 +14,6 @@
 #include "support/scene_search.h"
 
 using namespace Engine;
-using Game::Controllers::IGameController;
 using Game::Objects::DestinationArrow;
 
 namespace {
@@ -36,12 +35,12 @@ bool Newcomer::PlayUntil(const Autoplayer::Until& done, float seconds) {
 }
 
 bool Newcomer::PlayIntroduction() {
-    return PlayUntil([this] { return _game.Get<IGameController>().IntroMissionsCompleted(); }, kIntroductionSeconds);
+    return PlayUntil([this] { return _game.Progress().IntroMissionsCompleted(); }, kIntroductionSeconds);
 }
 
 void Newcomer::Act(const Autoplayer::Until& done) {
     if (AnswerScreen()) return;
-    if (_game.Get<IGameController>().IsRacing().Value()) {
+    if (_game.Progress().IsRacing().Value()) {
         Pastimes(_player).DriveTheCourse(done);
     } else if (const Button* button = HintedButton()) {
         _game.Tap(*button);
@@ -69,7 +68,7 @@ const Button* Newcomer::HintedButton() const {
 }
 
 const DestinationArrow* Newcomer::Goal() const {
-    if (const DestinationArrow* goal = _game.Get<Game::UI::ArrowView>().Destination()) return goal;
+    if (const DestinationArrow* goal = _game.Goal()) return goal;
     std::vector<DestinationArrow*> markers = AllActive<DestinationArrow>(_game.Scene());
     std::erase_if(markers, [](const DestinationArrow* marker) { return !marker->Renderer().IsVisible(); });
     return NearestTo(_game.Position(), markers);
