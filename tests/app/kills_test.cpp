@@ -42,12 +42,14 @@ TEST_F(Kills, LoseNoMoneyAndOnlyTheLastSecondsOfTheWay) {
         const std::deque<Moment> recent = Roam(random);
         const bool isInMaze = Progress().BlockPlayerPositionSave();
         const std::int64_t money = Balance();
+        const std::string whereabouts = player.Whereabouts();
 
         Kill();
         Load();
         EXPECT_EQ(Balance(), money);
         const auto isHere = [&](const Moment& moment) { return glm::distance(moment.position, Position()) < 1; };
-        EXPECT_TRUE(isInMaze || std::ranges::any_of(recent, isHere));
+        EXPECT_TRUE(isInMaze || std::ranges::any_of(recent, isHere))
+            << "Killed:" << whereabouts << player.Whereabouts();
     }
 }
 

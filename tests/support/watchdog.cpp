@@ -1,6 +1,7 @@
 #include "support/watchdog.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "activities/drivers/driver.h"
 #include "activities/drivers/driver_garage.h"
@@ -95,6 +96,8 @@ void Watchdog::CheckBalances() {
 
     Balances before = std::exchange(_balances, CurrentBalances());
     for (std::size_t i = 0; i < _balances.size(); ++i) {
+        // Sums stop at the largest number.
+        if (_balances[i] == std::numeric_limits<std::int64_t>::max()) continue;
         const std::int64_t change = _balances[i] - before[i] - (i == 0 ? causes.lapPay : 0);
         Expect(_balances[i] >= 0, "no balance is negative");
         Expect(mayFall || change >= 0, "only a tap or a pad takes money, and every lap is paid");

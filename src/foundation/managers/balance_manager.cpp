@@ -1,5 +1,6 @@
 #include "foundation/managers/balance_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/platform/app_lifecycle.h"
@@ -25,6 +26,10 @@ void BalanceManager::Inject(Container& container) {
 
 void BalanceManager::Initialize() {
     Load();
+    // The game never runs up a debt, so one that is stored comes from a damaged file.
+    for (std::int64_t* stored : {&_repository.Money, &_repository.Coins, &_repository.Diamonds}) {
+        *stored = std::max<std::int64_t>(*stored, 0);
+    }
     _money.Set(_repository.Money);
     _coins.Set(_repository.Coins);
     _diamonds.Set(_repository.Diamonds);

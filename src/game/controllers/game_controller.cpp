@@ -12,7 +12,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "foundation/extensions/array_extensions.h"
-#include "foundation/managers/i_balance_manager.h"
+#include "foundation/managers/balance_manager.h"
 #include "foundation/managers/i_settings_manager.h"
 #include "game/components/joystick.h"
 #include "game/objects/car.h"
@@ -27,6 +27,12 @@ constexpr float kLatestResumeSeconds = 2;
 template <class T>
 T* AtOrNull(const SceneList<T>& list, int index) {
     return std::cmp_less(index, list.size()) ? list[index] : nullptr;
+}
+
+/// The balances may have outlived a town record that could not be read, and the introduction must be affordable.
+void TopUpToStartingCash(IBalanceManager& balances) {
+    const std::int64_t shortfall = Common::Managers::BalanceRepository().Money - balances.Money().Value();
+    if (shortfall > 0) balances.AddBalanceByCollection(shortfall, CollectionType::Cash);
 }
 
 }  // namespace
@@ -47,6 +53,7 @@ void GameController::Initialize() {
     WatchForChanges();
     if (_repository.Player) _archivist.RestorePlayer(*_repository.Player);
     if (!IntroMissionsCompleted()) Play();
+    if (_currentMission == 0) TopUpToStartingCash(*_balanceManager);
 
     for (const Data::GarageData& entry : _repository.DriverGarages) {
         if (entry.IsDriving && entry.Garage) _resumingGarages.push_back(entry.Garage);
