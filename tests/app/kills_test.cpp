@@ -11,6 +11,8 @@ using namespace Engine;
 
 /// The disk may be a second behind the store, which makes 8 s in all.
 constexpr double kMostSecondsLost = 7.1;
+/// A car that was saved on its way through a garage comes back in the middle of it.
+constexpr float kSamePlaceWithin = 4;
 
 class Kills : public GameFixture {
 protected:
@@ -47,7 +49,9 @@ TEST_F(Kills, LoseNoMoneyAndOnlyTheLastSecondsOfTheWay) {
         Kill();
         Load();
         EXPECT_EQ(Balance(), money);
-        const auto isHere = [&](const Moment& moment) { return glm::distance(moment.position, Position()) < 1; };
+        const auto isHere = [&](const Moment& moment) {
+            return glm::distance(moment.position, Position()) < kSamePlaceWithin;
+        };
         EXPECT_TRUE(isInMaze || std::ranges::any_of(recent, isHere))
             << "Killed:" << whereabouts << player.Whereabouts();
     }

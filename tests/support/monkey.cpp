@@ -196,7 +196,8 @@ void Monkey::StartActivity() {
 
 void Monkey::RunErrand() {
     IGameController& town = _game.Progress();
-    if (town.Cars().Items().empty()) return;
+    // From inside a race's barriers or a maze, the autoplayer would search for a way for minutes.
+    if (town.Cars().Items().empty() || town.IsRacing().Value() || town.BlockPlayerPositionSave()) return;
     ClosePanel();
     Errands errands(_player);
     auto& garage = *RandomElement(AllActive<Game::Drivers::DriverGarage>(_game.Scene()), _random);
