@@ -99,7 +99,7 @@ PathFinder::Room PathFinder::RoomAt(Cell cell) {
 bool PathFinder::IsClear(Vec3 from, Vec3 to, float radius) const {
     const Vec3 middle = (from + to) / 2.0f + kUp * ((kProbeBottom + kProbeTop) / 2);
     const Vec3 size{2 * radius, kProbeTop - kProbeBottom, glm::distance(from, to) + 2 * radius};
-    const auto solids = _physics.SolidsIn(Volume::Box(middle, size, LookRotation(to - from)),
-                                          _physics.LayersMetBy(_traveller.Layer()));
+    const auto solids =
+        _physics.SolidsIn(Volume::Box(middle, size, LookRotation(to - from)), _physics.LayersMetBy(_traveller.Layer()));
     return std::ranges::all_of(solids, [this](Collider* solid) { return IsPartOf(&solid->Object(), _traveller); });
 }
