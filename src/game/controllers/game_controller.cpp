@@ -45,15 +45,17 @@ void GameController::Inject(Container& container) {
 }
 
 void GameController::Initialize() {
+    const bool wasSaved = _prefsService->HasKey(RepoKey());
     Load();
     _settingsManager->Shadows().Subscribe(
         _lifetime, [this](bool on) { _light->SetShadows(on ? LightShadows::Soft : LightShadows::None); });
     RestoreProgress();
     _archivist.RestorePossessions(_repository, *this);
+    // Nothing is saved before the first mission is over, so a save that begins with it has been damaged.
+    if (wasSaved && _currentMission == 0 && _cars.Items().empty()) TopUpToStartingCash(*_balanceManager);
     WatchForChanges();
     if (_repository.Player) _archivist.RestorePlayer(*_repository.Player);
     if (!IntroMissionsCompleted()) Play();
-    if (_currentMission == 0) TopUpToStartingCash(*_balanceManager);
 
     for (const Data::GarageData& entry : _repository.DriverGarages) {
         if (entry.IsDriving && entry.Garage) _resumingGarages.push_back(entry.Garage);
