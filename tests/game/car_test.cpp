@@ -153,12 +153,13 @@ TEST_F(CarTest, TheSalePriceRoundsDownFirstAndDoesNotOverflow) {
     Load();
     const Game::Objects::Car& model = *Get<Game::SceneList<Game::Objects::Car>>().front();
     const auto sellAmount = [&](int price, CollectionType currency) {
-        return Game::Objects::Car({.price = price,
-                                   .collectionType = currency,
-                                   .controller = model.Controller(),
-                                   .aiController = *model.Object().GetInChildren<Quenra::QuenraAiVehicleController>(),
-                                   .waypointProgressTracker = model.WaypointProgressTracker()})
-            .SellAmount();
+        const Game::Objects::Car::Setup setup{
+            .price = price,
+            .collectionType = currency,
+            .controller = model.Controller(),
+            .aiController = *model.Object().GetInChildren<Quenra::QuenraAiVehicleController>(),
+            .waypointProgressTracker = model.WaypointProgressTracker()};
+        return Game::Objects::Car(setup).SellAmount();
     };
 
     EXPECT_EQ(sellAmount(999, CollectionType::Cash), 499);

@@ -30,8 +30,10 @@ protected:
 
     /// The total of that kind's collection; for cars and drivers, of template 0.
     std::int64_t Counted(Kind kind) const {
-        return Get<Game::Collection::ICollectionController>().GetProgress(
-            {.Type = kind, .CollectionMilestones = {{.Goal = 100'000}}});
+        Game::Collection::CollectionConfig everything;
+        everything.Type = kind;
+        everything.CollectionMilestones.emplace_back().Goal = 100'000;
+        return Get<Game::Collection::ICollectionController>().GetProgress(everything);
     }
 
     /// Taps a button of the HUD, and waits until its panel lets go of its list.
