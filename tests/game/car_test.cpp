@@ -156,6 +156,7 @@ TEST_F(CarTest, TheSalePriceRoundsDownFirstAndDoesNotOverflow) {
         const Game::Objects::Car::Setup setup{
             .price = price,
             .collectionType = currency,
+            .icon = model.Icon(),
             .controller = model.Controller(),
             .aiController = *model.Object().GetInChildren<Quenra::QuenraAiVehicleController>(),
             .waypointProgressTracker = model.WaypointProgressTracker()};
