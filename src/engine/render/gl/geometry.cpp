@@ -1,6 +1,8 @@
 #include "engine/render/gl/geometry.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace Engine::Gl {
 namespace {
@@ -14,6 +16,22 @@ template <class Vertex>
 void Describe(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+}
+
+void Fill(GLenum target, GLuint buffer, std::span<const std::byte> bytes, GLenum usage) {
+    const auto size = static_cast<GLsizeiptr>(bytes.size());
+    glBindBuffer(target, buffer);
+    if (usage == GL_STATIC_DRAW) return glBufferData(target, size, bytes.data(), usage);
+    if (size == 0) return;
+
+    // What changes every frame keeps its storage, since a block of a new size each time slowly fragments the heap.
+    GLint capacity = 0;
+    glGetBufferParameteriv(target, GL_BUFFER_SIZE, &capacity);
+    if (size > capacity) glBufferData(target, static_cast<GLsizeiptr>(std::bit_ceil(bytes.size())), nullptr, usage);
+    if (void* mapped = glMapBufferRange(target, 0, size, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT)) {
+        std::memcpy(mapped, bytes.data(), bytes.size());
+        glUnmapBuffer(target);
+    }
 }
 
 }  // namespace
@@ -45,10 +63,8 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount, RenderStats&
 
 void Geometry::Store(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
     glBindVertexArray(_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    Fill(GL_ARRAY_BUFFER, _vertices, vertices, usage);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::as_bytes(indices), usage);
 }
 
 }  // namespace Engine::Gl
