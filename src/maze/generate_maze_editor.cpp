@@ -34,6 +34,14 @@ void GenerateMaze_editor::checkValues() {
     if (now != old_settings) changed = true;
 }
 
+void GenerateMaze_editor::GeneratemazeWithSeed(int newMazeWidth, int newMazeHeight, Vec3 position, int seed) {
+    Timers().Timer(kScheduledDelaySeconds).Subscribe(*this, [=, this] {
+        TakeSeededSettings(newMazeWidth, newMazeHeight, position, seed);
+        GenMaze();
+        UpdateOldValues();
+    });
+}
+
 void GenerateMaze_editor::ConfigureModel() {
     MazeComponent::ConfigureModel();
     Model().SetMazeWallWidth(WallWidth);

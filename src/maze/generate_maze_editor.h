@@ -12,6 +12,8 @@ public:
 
     /// The cells of a generation that did not complete stay in the model.
     void DeleteMaze() override;
+    /// Takes the settings only when the moment has come, so that they do not rebuild the maze at once as well.
+    void GeneratemazeWithSeed(int newMazeWidth, int newMazeHeight, Vec3 position, int seed) override;
 
     void LateUpdate() override;
 

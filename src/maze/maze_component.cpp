@@ -74,11 +74,15 @@ void MazeComponent::ClearAndGenerateNewMaze(int newMazeWidth, int newMazeHeight)
 }
 
 void MazeComponent::GeneratemazeWithSeed(int newMazeWidth, int newMazeHeight, Vec3 position, int seed) {
+    TakeSeededSettings(newMazeWidth, newMazeHeight, position, seed);
+    ScheduleGeneration();
+}
+
+void MazeComponent::TakeSeededSettings(int width, int height, Vec3 position, int seed) {
     MazeSeed = seed;
     UseSeed = true;
     startPos = position;
-    Resize(newMazeWidth, newMazeHeight);
-    ScheduleGeneration();
+    Resize(width, height);
 }
 
 void MazeComponent::ScheduleGeneration() {

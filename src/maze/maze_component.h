@@ -25,7 +25,7 @@ public:
     /// Removes the maze now and generates the new one a moment later, whatever happens in between.
     void ClearAndGenerateNewMaze(int newMazeWidth, int newMazeHeight);
     /// Takes the settings now and generates a moment later.
-    void GeneratemazeWithSeed(int newMazeWidth, int newMazeHeight, Vec3 position, int seed);
+    virtual void GeneratemazeWithSeed(int newMazeWidth, int newMazeHeight, Vec3 position, int seed);
     /// Adds the objects of the model's maze to whatever is drawn already.
     virtual void DrawMaze();
     /// Destroys the drawing and keeps the model's maze.
@@ -84,6 +84,8 @@ protected:
 
     /// Gives the model the settings for a generation. The widths are not among them.
     virtual void ConfigureModel();
+    /// The settings that GeneratemazeWithSeed asks for.
+    void TakeSeededSettings(int width, int height, Vec3 position, int seed);
     /// How a block that is not part of the entry wall or the exit wall is turned.
     virtual Engine::Quat RotationOf(const WallSkeleton& block) const = 0;
     virtual void DestroyPiece(Engine::GameObject& piece) = 0;

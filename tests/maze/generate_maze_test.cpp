@@ -124,6 +124,7 @@ TEST_F(MazeDrawing, ScheduledMazesComeHalfASecondLater) {
     twin.GeneratemazeWithSeed(6, 7, position, 42);
     StepSeconds(0.45f);
     EXPECT_THAT(maze.GetListOfMazeCells(), SizeIs(12));
+    EXPECT_THAT(twin.GetListOfMazeCells(), SizeIs(100)) << "the twin takes the new settings when it rebuilds";
     StepSeconds(0.1f);
     EXPECT_EQ(Places(maze, "Wall"), expected.GetWallArray());
     EXPECT_EQ(Places(twin, "Wall"), expected.GetWallArray());
