@@ -96,6 +96,15 @@ TEST_F(TimeServiceTest, DeviceClockStandsInUntilARetrySucceedsAndTheInstallDateI
     EXPECT_EQ(TimeService::InstallDate.ToText(), "2025-06-01 12:00:00");
 }
 
+TEST_F(TimeServiceTest, AnInstallDateFromAnEarlierStartIsKept) {
+    const std::string earlier = R"({"_dateTimeString":"2024-02-29 23:59:59"})";
+    store.Set("SRKeyInsDD", earlier);
+    container.Initialize();
+    AwaitAnswer();
+    EXPECT_EQ(TimeService::InstallDate.ToText(), "2024-02-29 23:59:59");
+    EXPECT_EQ(store.GetString("SRKeyInsDD"), earlier);
+}
+
 TEST_F(TimeServiceTest, AnotherSuccessCodeIsNotAskedAgain) {
     Answer(203, kGoodDate);
     container.Initialize();

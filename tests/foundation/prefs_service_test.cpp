@@ -62,6 +62,14 @@ TEST_F(PrefsServiceTest, IntsFloatsAndBoolsAreStoredAsNumbersAndAllElseAsText) {
     EXPECT_EQ(store.GetString("null"), "null");
     EXPECT_FALSE(Prefs().Load<std::optional<Depot>>("null"));
     EXPECT_TRUE(Prefs().Load<std::optional<Depot>>("missing"));
+
+    Prefs().Delete("int");
+    Prefs().Delete("missing");
+    EXPECT_FALSE(Prefs().HasKey("int"));
+    EXPECT_TRUE(Prefs().HasKey("bool"));
+    EXPECT_EQ(Prefs().LoadInt("int"), 0);
+    EXPECT_EQ(Prefs().LoadFloat("missing"), 0);
+    EXPECT_FALSE(Prefs().LoadBool("missing"));
 }
 
 TEST_F(PrefsServiceTest, ARecordIsCompactJsonInItsOwnOrderAndReadsBackTheSame) {
