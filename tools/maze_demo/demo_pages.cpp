@@ -16,6 +16,8 @@ constexpr int kFewestCells = 2;
 constexpr int kMostCells = 24;
 constexpr float kWidestTunnel = 3;
 constexpr int kRoomSide = 3;
+/// Its rooms leave every cell in reach, so that the twin's first press of Rooms shows a whole maze.
+constexpr int kTwinSeed = 1001;
 
 MazeSettings DemoSettings(const DemoShelf& shelf) {
     MazeSettings settings = shelf.MazeTemplates();
@@ -75,6 +77,7 @@ DemoPage BuildTwinPage(Scene& scene, const DemoShelf& shelf) {
     GameObject& exhibit = scene.Create("Twin");
     MazeSettings& twin = exhibit.Add<Maze::GenerateMaze_editor>(DemoSettings(shelf));
     twin.UseSeed = true;
+    twin.MazeSeed = kTwinSeed;
 
     const auto widenTunnel = [&twin] {
         twin.TunnelWidth = twin.TunnelWidth < kWidestTunnel ? twin.TunnelWidth + 1 : 1;
