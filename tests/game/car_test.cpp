@@ -128,6 +128,28 @@ TEST_F(CarTest, AHiredCarKeepsItsGarageAndIsThePlayersAgainOnceRecalled) {
     EXPECT_FALSE(OwnedCar().IsInHome().Value());
 }
 
+TEST_F(CarTest, AHiredCarIsPaidForEveryLapButTheLineItMeetsFirst) {
+    const auto crossings = [this] { return std::ranges::count(Lines(), "Car trigger enter - LapTrigger"); };
+    const std::pair<const char*, std::function<void()>> waysToTheLine[] = {
+        {"driven", [] {}},
+        {"put there", [&] { OwnedCar().SetPosition(Scene().Find("LapLine")->Transform().Position()); }}};
+    for (const auto& [way, setOut] : waysToTheLine) {
+        SCOPED_TRACE(way);
+        Start(Staffed());
+        const auto before = crossings();
+        Garage().Drive();
+        setOut();
+        ASSERT_TRUE(StepUntil([&] { return crossings() == before + 1; }, 60));
+        EXPECT_EQ(Garage().TotalEarned(), 0);
+
+        for (int lap = 1; lap <= 2; ++lap) {
+            ASSERT_TRUE(StepUntil([&] { return crossings() == before + 1 + lap; }, 60));
+            EXPECT_EQ(Garage().TotalEarned(), lap * HiredDriver().Earning());
+        }
+        Close();
+    }
+}
+
 TEST_F(CarTest, ASalePaysHalfInMoneyAndKeepsTheRecordInStep) {
     Start(SavedGame::AfterIntro()
               .WithCar(3, "Dune Buggy", kSellZone)

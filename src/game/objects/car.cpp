@@ -127,8 +127,10 @@ void Car::SetPosition(Vec3 position, std::optional<Vec3> eulerRotation) {
     LeaveDistantBay();
     SetActive(true);
     _zones.LeaveThoseNotTouching(*Object().Get<Collider>());
-    // A restored car knows its garage before it has met the garage's zone.
-    if (const Drivers::DriverGarage* garage = _driverGarage.Value(); garage && !garage->Contains(*this)) LeaveGarage();
+    // A restored car knows its garage before it has met the garage's zone. A hired driver's car keeps it, as when
+    // it drives out.
+    const Drivers::DriverGarage* garage = _driverGarage.Value();
+    if (garage && !IsAiDriven() && !garage->Contains(*this)) LeaveGarage();
     if (IsDriving()) SetSoundsPlaying(true);
 }
 
