@@ -4,6 +4,7 @@
 
 #include "activities/activity_fixture.h"
 #include "activities/missions/bonus_mission.h"
+#include "activities/racing/racing_hall.h"
 #include "engine/render/camera_brain.h"
 #include "maze/generate_maze.h"
 #include "progression/collection/collection_object.h"
@@ -123,6 +124,33 @@ TEST_F(BonusMissions, ACarFieldDoesNotStartWithoutACar) {
     EXPECT_THAT(Pickups(), IsEmpty());
     EXPECT_EQ(Position(), kOnTheRoad);
     EXPECT_TRUE(Progress().CanStartActivity());
+}
+
+TEST_F(BonusMissions, NothingStartsOnTopOfARunAndItsExitButtonIsLetGoAfterwards) {
+    StartAt(kFirstCarField, SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kOnTheRoad, 90));
+    PlayFromThePanel();
+    ASSERT_TRUE(mission->IsUnderWay());
+
+    // The panel, the taxi rank's bay and the racing hall's pad.
+    for (const char* row : {"race", "taxi", "bonus"}) ASSERT_TRUE(pastimes.Start(row));
+    ASSERT_TRUE(ParkIn(BayOf("Taxi Rank Stop")));
+    StepSeconds(1);
+    Get<Racing::RacingHall>().PlayNext();
+    StepSeconds(1);
+    ASSERT_TRUE(mission->IsUnderWay());
+
+    ASSERT_TRUE(Tap("ExitButton"));
+    StepSeconds(2);
+    ASSERT_TRUE(Progress().CanStartActivity());
+    // The race shows the same button, which must leave the race and nothing else.
+    ASSERT_TRUE(pastimes.Start("race") && Tap("ExitButton"));
+    StepSeconds(2);
+
+    EXPECT_THAT(reports, ElementsAre(mission->Name() + " started",
+                                     mission->Name() + " completed " + std::to_string(mission->RewardAmount()),
+                                     "Rookie Cup started", "Rookie Cup failed 0"));
+    EXPECT_EQ(StoredRecord().BonusMissionIndex, kFirstCarField + 1);
+    EXPECT_EQ(StoredRecord().TakeNpcMissionIndex, 0);
 }
 
 TEST_F(BonusMissions, SolvingAMazePaysOnceAndPutsThePlayerBack) {
