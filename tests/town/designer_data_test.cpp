@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "activities/missions/mission_take_npc_to_destination.h"
 #include "activities/racing/race.h"
@@ -9,6 +11,7 @@
 
 namespace {
 
+using Engine::DataNode;
 using testing::AllOf;
 using testing::HasSubstr;
 
@@ -87,6 +90,63 @@ TEST_F(DesignerDataTest, AMistakeIsRefusedWithItsFileAndItsField) {
         RestoreAssets();
         Replace(mistake.file, mistake.before, mistake.after);
         EXPECT_THAT(Complaint(), AllOf(HasSubstr(mistake.file), HasSubstr(mistake.field)));
+    }
+}
+
+/// How many different texts a field holds across a list.
+std::size_t Kinds(const DataNode& list, std::string_view field) {
+    std::set<std::string> kinds;
+    for (const DataNode& item : list.Items()) kinds.insert(item[field].AsText());
+    return kinds.size();
+}
+
+TEST(DesignerData, TheTownHasAtLeastWhatAPlayerIsPromised) {
+    const Engine::Assets assets(Engine::Assets::DefaultFolder());
+    const DataNode cars = assets.Load("cars.json")["cars"], drivers = assets.Load("drivers.json")["drivers"];
+    const DataNode home = assets.Load("town/places.json")["home"], races = assets.Load("races.json")["races"];
+    const DataNode milestones = assets.Load("progression/milestones.json");
+    const DataNode collections = assets.Load("progression/collections.json");
+    const DataNode shop = assets.Load("progression/shop.json");
+    const struct {
+        const char* what;
+        std::size_t count, atLeast;
+    } counts[] = {
+        {"cars", cars.Items().size(), 6},
+        {"currencies of the cars", Kinds(cars, "currency"), 3},
+        {"drivers", drivers.Items().size(), 4},
+        {"currencies of the drivers", Kinds(drivers, "currency"), 3},
+        {"house levels", home["house"]["levels"].Items().size(), 4},
+        {"garages", home["garages"]["list"].Items().size(), 4},
+        {"circuits for hired cars", assets.Load("town/places.json")["laps"]["circuits"].Fields().size(), 3},
+        {"races", races.Items().size(), 5},
+        {"tracks raced on", Kinds(races, "track"), 3},
+        {"running milestones", milestones["running"]["milestones"].Items().size(), 10},
+        {"driving milestones", milestones["driving"]["milestones"].Items().size(), 10},
+        {"car collections", collections["cars"].Items().size(), 1},
+        {"driver collections", collections["drivers"].Items().size(), 1},
+        {"collections of finds", collections["finds"].Items().size(), 1},
+        {"bundles", shop["bundles"].Items().size(), 1},
+        {"exchanges", shop["exchanges"].Items().size(), 1},
+        {"coin offers", shop["coins"].Items().size(), 1},
+        {"gem offers", shop["gems"].Items().size(), 1},
+        {"hint zones", assets.Load("town/places.json")["hints"].Items().size(), 1},
+    };
+    for (const auto& count : counts) EXPECT_GE(count.count, count.atLeast) << count.what;
+
+    std::set<std::string> bundled;
+    for (const DataNode& bundle : shop["bundles"].Items()) {
+        for (const DataNode& product : bundle["products"].Items()) bundled.insert(product["type"].AsText());
+    }
+    EXPECT_EQ(bundled, (std::set<std::string>{"Car", "Cash", "Coin", "Driver", "Gem"}));
+
+    // Each race's fastest rival is at least as quick as the one before, so that the races grow harder.
+    float fastestBefore = 0;
+    for (const DataNode& race : races.Items()) {
+        float fastest = 0;
+        for (const DataNode& rival : race["opponents"].Items())
+            fastest = std::max(fastest, rival["topSpeed"].AsFloat());
+        EXPECT_GE(fastest, fastestBefore) << race["name"].AsText();
+        fastestBefore = fastest;
     }
 }
 
