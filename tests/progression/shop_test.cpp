@@ -1,6 +1,7 @@
 #include "activities/drivers/driver.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "foundation/extensions/number_extensions.h"
 #include "game/objects/car.h"
 #include "progression/progression_fixture.h"
 #include "progression/shop/coin_buy_item.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using namespace Engine;
+using Extensions::NumberExtensions::FormatWithCommas;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
@@ -94,13 +96,21 @@ TEST_F(ShopScreen, AnExchangeShowsAFractionRoundedDownAsItPays) {
     EXPECT_THAT(Balances(), ElementsAre(1, 0, 0));
 }
 
-TEST_F(ShopScreen, ExchangesTheWholeOfABalanceThatAFloatCannotHold) {
-    StartWithBalances(0, 0, 123'456'789'013);
-    Open("AddCash");
-    SlideTo(Offer("Coin to Cash"), 1);
-    EXPECT_TRUE(Shows("2,469,135,780,260"));
-    ASSERT_TRUE(TapIn(Offer("Coin to Cash")));
-    EXPECT_THAT(Balances(), ElementsAre(2'469'135'780'260, 0, 0));
+TEST_F(ShopScreen, ExchangesTheWholeOfABalanceThatAFloatOrADoubleCannotHold) {
+    // Whole numbers past 2^24 do not all fit a float, nor past 2^53 a double, whose nearest may lie above or below.
+    constexpr std::int64_t kTwoTo58 = std::int64_t{1} << 58;
+    for (const std::int64_t coins : {std::int64_t{123'456'789'013}, kTwoTo58 + 20, kTwoTo58 + 40}) {
+        SCOPED_TRACE(coins);
+        StartWithBalances(0, 0, coins);
+        Open("AddCash");
+        SlideTo(Offer("Coin to Cash"), 1);
+        // The balance, the amount given and the amount received.
+        EXPECT_THAT(TextsOf(Offer("Coin to Cash")),
+                    IsSupersetOf({FormatWithCommas(coins), FormatWithCommas(coins), FormatWithCommas(20 * coins)}));
+        ASSERT_TRUE(TapIn(Offer("Coin to Cash")));
+        EXPECT_THAT(Balances(), ElementsAre(20 * coins, 0, 0));
+        Close();
+    }
 }
 
 TEST_F(ShopScreen, AnExchangeOfTheLargestBalanceSaturates) {

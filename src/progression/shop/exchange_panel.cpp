@@ -14,10 +14,11 @@ namespace {
 
 using namespace Extensions::NumberExtensions;
 
-/// Drops the fraction, and stops at the largest amount that a balance can hold.
-std::int64_t WholeAmount(double amount) {
+/// Drops the fraction, and stops at the largest amount that a balance can hold. A long double holds every balance
+/// exactly, so a whole rate times a balance comes out exact too.
+std::int64_t WholeAmount(long double amount) {
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    return amount < static_cast<double>(kLargest) ? static_cast<std::int64_t>(amount) : kLargest;
+    return amount < static_cast<long double>(kLargest) ? static_cast<std::int64_t>(amount) : kLargest;
 }
 
 }  // namespace
@@ -39,19 +40,20 @@ void ExchangePanel::Inject(Container& container) {
 void ExchangePanel::Start() {
     _rate = &_shopConfig->RateFor(_leftType, _rightType);
     _rateText.SetText("1 = " + FormatWithDecimalIfAny(_rate->Rate));
+    _balance = _balanceManager->GetBalance(_leftType);
     OnValueChange(0);
-    _balanceManager->GetBalance(_leftType)->Subscribe(*this, [this](std::int64_t balance) { SetBalanceText(balance); });
+    _balance->Subscribe(*this, [this](std::int64_t balance) { SetBalanceText(balance); });
     _slider.OnValueChanged().Subscribe(*this, [this](double value) { OnValueChange(value); });
     _buyButton.OnClick().Subscribe(*this, [this] { Buy(); });
 }
 
 void ExchangePanel::Buy() {
-    const std::int64_t price = WholeAmount(_slider.Value());
+    const std::int64_t price = PriceOf(_slider.Value());
     if (_balanceManager->Buy(price, _leftType)) _balanceManager->AddBalanceByCollection(ProceedsOf(price), _rightType);
 }
 
 void ExchangePanel::OnValueChange(double value) {
-    const std::int64_t price = WholeAmount(value);
+    const std::int64_t price = PriceOf(value);
     _priceText.SetText(FormatWithCommas(price));
     _valueText.SetText(FormatWithCommas(ProceedsOf(price)));
 }
@@ -59,10 +61,17 @@ void ExchangePanel::OnValueChange(double value) {
 void ExchangePanel::SetBalanceText(std::int64_t balance) {
     _currencyBalanceText.SetText(FormatWithCommas(balance));
     _slider.SetMaxValue(std::max(static_cast<double>(balance), 0.0));
+    // The slider may not have moved although the whole balance, which its right end stands for, has changed.
+    OnValueChange(_slider.Value());
+}
+
+std::int64_t ExchangePanel::PriceOf(double value) const {
+    const std::int64_t balance = std::max<std::int64_t>(_balance->Value(), 0);
+    return value >= _slider.MaxValue() ? balance : std::min(WholeAmount(value), balance);
 }
 
 std::int64_t ExchangePanel::ProceedsOf(std::int64_t price) const {
-    return WholeAmount(_rate->Rate * static_cast<double>(price));
+    return WholeAmount(static_cast<long double>(_rate->Rate) * static_cast<long double>(price));
 }
 
 }  // namespace Shop

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/reactive/property.h"
 #include "engine/scene/component.h"
 #include "game/forward.h"
 #include "progression/shop/shop_config.h"
@@ -34,6 +35,8 @@ public:
 private:
     void OnValueChange(double value);
     void SetBalanceText(std::int64_t balance);
+    /// What the slider at `value` gives. Its right end stands for the whole balance, which a double may not hold.
+    std::int64_t PriceOf(double value) const;
     std::int64_t ProceedsOf(std::int64_t price) const;
 
     CollectionType _leftType;
@@ -48,6 +51,8 @@ private:
     const ShopConfig* _shopConfig = nullptr;
     Game::IBalanceManager* _balanceManager = nullptr;
     const ShopConfig::CurrencyRate* _rate = nullptr;
+    /// Of the currency given.
+    const Property<std::int64_t>* _balance = nullptr;
 };
 
 }  // namespace Shop
