@@ -110,6 +110,20 @@ TEST_F(ShowRoomTest, CarsAndDriversFindFreeGroundWhenEveryPlaceIsTakenAndAfterAR
     EXPECT_TRUE(player.DriveTo({64, 0, 0}));
 }
 
+TEST_F(ShowRoomTest, NothingNewIsPutDownOnThePlayer) {
+    for (const auto& [spot, choice] : {std::pair{kFirstBay, "Mall"}, {kFirstHomeCarPoint, "Home"}}) {
+        Start(SavedGame::AfterIntro().StandingAt(spot));
+        WinCar(choice);
+        EXPECT_GT(glm::distance(PlaceOf(OwnedCar()), Position()), 2.5f) << choice;
+        EXPECT_THAT(PlaceOf(OwnedCar()), IsWithin(15.0f, spot)) << choice;
+        Close();
+    }
+    Start(SavedGame::AfterIntro().StandingAt(kFirstHomeDriverPoint));
+    WinDriver("Home");
+    EXPECT_GT(glm::distance(PlaceOf(HiredDriver()), Position()), 1);
+    EXPECT_THAT(PlaceOf(HiredDriver()), IsWithin(6.0f, kFirstHomeDriverPoint));
+}
+
 TEST_F(ShowRoomTest, ABayThatOnlyReadsFreeIsPassedOver) {
     Start(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kFirstBay));
     MallBay(0).IsParked().Set(false);

@@ -51,7 +51,9 @@ Vec3 FreeGround::Among(Objects::PositionPoints& points) const {
 bool FreeGround::IsFree(Vec3 position, float yaw) const {
     const Quat rotation = AngleAxis(yaw, kUp);
     const Volume room = Volume::Box(AtFeelerHeight(position), {_footprint.x, kFeelerHeight, _footprint.y}, rotation);
-    if (!_physics->IsFree(room, _physics->LayersMetBy(Layers::Player))) return false;
+    // Whatever stops the player, and the player as well, who must not find a new car or driver on top of them.
+    const LayerMask solids = _physics->LayersMetBy(Layers::Player) | MaskOf(Layers::Player);
+    if (!_physics->IsFree(room, solids)) return false;
 
     // Drivers are not solid, so physics does not know of them.
     return std::ranges::none_of(_gameController->Drivers().Items(), [&](const Drivers::Driver* driver) {

@@ -25,7 +25,7 @@ public:
 
     void Inject(Container& container);
 
-    /// Whether no wall, car or driver is in the way.
+    /// Whether no wall, car, driver or the walking player is in the way.
     bool IsFree(Vec3 position, float yaw) const;
     /// `wanted` itself when it is free, otherwise the nearest free ground that is not behind a wall.
     Vec3 Near(Vec3 wanted, float yaw = 0) const;
