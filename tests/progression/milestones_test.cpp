@@ -127,6 +127,19 @@ TEST_F(Milestones, KeepTheirDistanceWhenTheGameIsKilled) {
     EXPECT_NEAR(Running().Distance(), run, 0.1f) << "stored at a pause";
 }
 
+TEST_F(Milestones, AreStoredWhenAnIntroductoryMissionIsDone) {
+    // The mission that leads to the station is done as soon as the station showers.
+    constexpr int kStationMission = 4;
+    Start(SavedGame().AtMission(kStationMission).StandingAt({32, 0, 75}));
+    RunTo(Scene().Find("StationPad")->Transform().Position());
+    ASSERT_TRUE(StepUntil([&] { return StoredRecord().MissionIndex > kStationMission; }, 10));
+    const float run = Running().Distance();
+    ASSERT_GT(run, 5);
+    Kill();
+    Start();
+    EXPECT_NEAR(Running().Distance(), run, 0.1f);
+}
+
 TEST_F(Milestones, AreNotStoredInTheMiddleOfAnIntroductoryMission) {
     Start(SavedGame().StandingAt(kOpenRoad));
     GoNorth(7);

@@ -4,6 +4,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/data/layers.h"
+#include "progression/collection/collection_mania.h"
 #include "progression/collection/collection_object.h"
 #include "progression/progression_fixture.h"
 
@@ -172,6 +173,17 @@ TEST_F(Station, IsNotLockedForAgesByAClockThatWasSetBack) {
               .StandingAt({32, 0, 87})
               .WithRecord("ParkStation", R"({"_dateTimeString":"9000-01-01 00:00:00"})"));
     EXPECT_TRUE(Shows("00:04:58"));
+}
+
+TEST_F(Station, UsedForItsMissionInTheIntroductionIsStoredWhenThatMissionIsDone) {
+    constexpr int kStationMission = 4;
+    Start(SavedGame().AtMission(kStationMission).StandingAt({32, 0, 85}));
+    StepOnThePad();
+    ASSERT_TRUE(StepUntil([&] { return StoredRecord().MissionIndex > kStationMission; }, 10));
+    Restart();
+    EXPECT_FALSE(Find<CollectionMania>("Park").IsReady());
+    StepOnThePad();
+    EXPECT_FALSE(IsShowering());
 }
 
 TEST_F(Station, HandsOutLittleAndStoresNothingDuringTheIntroduction) {
