@@ -1,5 +1,7 @@
 #include "town/places/home.h"
 
+#include <cmath>
+
 #include "activities/drivers/all_drivers_garage.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/data/layers.h"
@@ -47,6 +49,21 @@ House& BuildHouse(GameObject& site, const Workshop& workshop, const DataNode& ho
         .plot = &Show(plot, workshop.models, "house_plot", Solidity::Solid)});
 }
 
+/// A car is let out only in a bay or at home, so whatever the player walks to here must lie inside the zone.
+void CheckInsideZone(const DataNode& home) {
+    const Vec2 half = home["zone"].AsVec2() / 2.0f;
+    const auto check = [half](const DataNode& place) {
+        const Vec3 at = ReadGround(place);
+        if (std::abs(at.x) > half.x || std::abs(at.z) > half.y) place.Fail("must lie inside the home zone");
+    };
+    const DataNode house = home["house"];
+    for (const DataNode& place : {house["at"], house["pad"], house["carFixPoint"], home["entrance"]}) check(place);
+    for (const DataNode& garage : home["garages"]["list"].Items()) check(garage["at"]);
+    for (const char* points : {"carPoints", "driverPoints"}) {
+        for (const DataNode& point : home[points].Items()) check(point);
+    }
+}
+
 std::vector<Transform*> BuildPoints(GameObject& group, const DataNode& places) {
     std::vector<Transform*> points;
     for (const Vec3 place : ReadGroundList(places)) points.push_back(&group.AddChild("Point", place).Transform());
@@ -56,6 +73,7 @@ std::vector<Transform*> BuildPoints(GameObject& group, const DataNode& places) {
 }  // namespace
 
 Home BuildHome(const Workshop& workshop, const DataNode& home) {
+    CheckInsideZone(home);
     GameObject& site = workshop.CreateAtSite("Home", home["site"]);
     const Vec2 size = home["zone"].AsVec2();
     const Vec3 centre = site.Transform().Position();
