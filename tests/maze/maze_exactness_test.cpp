@@ -25,13 +25,6 @@ std::string Describe(WALL_TYPES type) {
     return std::to_string(static_cast<int>(type));
 }
 
-template <class T>
-std::string Describe(const std::vector<T>& list) {
-    std::string text = "[";
-    for (const T& item : list) text += Describe(item) + " ";
-    return text + "]";
-}
-
 /// Names the first entry in which two lists differ, so that a failure points at one block or one cell.
 template <class T>
 void ExpectSameList(const std::vector<T>& model, const std::vector<T>& plain, const std::string& what) {

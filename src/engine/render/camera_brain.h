@@ -17,8 +17,6 @@ public:
     CameraBlend DefaultBlend() const { return _defaultBlend; }
     /// Setting Cut also ends a blend that is under way.
     void SetDefaultBlend(CameraBlend blend) { _defaultBlend = blend; }
-    /// Null before the first frame.
-    VirtualCamera* LiveCamera() const { return _live; }
     bool IsBlending() const { return _progress < 1; }
 
     void LateUpdate() override;

@@ -38,7 +38,6 @@ public:
     void SetMeshOnDemand(const Bounds& bounds, std::function<SharedMesh()> make);
     /// Makes the mesh now, if it is still waiting for a demand.
     void DemandMesh();
-    void SetTint(Color tint) { _setup.tint = tint; }
 
     /// Empty without a mesh.
     const Bounds& WorldBounds() const;

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/game_object.h"
-
 namespace Engine {
 namespace {
 
@@ -47,16 +44,6 @@ Mat4 Portrait::ViewProjection() const {
 
 Sprite MakePortrait(std::vector<PortraitPart> parts, const PortraitView& view, int size) {
     return Sprite::Whole(std::make_shared<Portrait>(std::move(parts), view, size));
-}
-
-std::vector<PortraitPart> PortraitPartsOf(const GameObject& root) {
-    const Mat4 toRoot = glm::inverse(root.Transform().Matrix());
-    std::vector<PortraitPart> parts;
-    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(Search::ActiveOnly)) {
-        const MeshRenderer::Setup& look = renderer->Settings();
-        if (look.mesh) parts.push_back({look.mesh, toRoot * renderer->Transform().Matrix(), look.tint});
-    }
-    return parts;
 }
 
 }  // namespace Engine

@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-class GameObject;
-
 struct PortraitPart {
     SharedMesh mesh;
     Mat4 matrix{1};
@@ -40,8 +38,5 @@ struct Portrait final : RenderTexture {
 
 /// A square, smooth-edged icon of a model on a clear background. It costs nothing until it is drawn.
 Sprite MakePortrait(std::vector<PortraitPart> parts, const PortraitView& view = {}, int size = 256);
-
-/// The meshes on the active objects of a tree, placed relative to its root.
-std::vector<PortraitPart> PortraitPartsOf(const GameObject& root);
 
 }  // namespace Engine

@@ -28,7 +28,6 @@ public:
 
     const Engine::Sprite& Sprite() const { return _setup.sprite; }
     void SetSprite(Engine::Sprite sprite) { _setup.sprite = std::move(sprite); }
-    void SetTint(Color tint) { _setup.tint = tint; }
 
     Bounds WorldBounds() const override;
     void AppendTo(DrawList& list, const Quat& view) const override;

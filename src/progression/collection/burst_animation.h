@@ -17,7 +17,6 @@ public:
         : _collectionType(setup.collectionType), _particleSystem(setup.particleSystem) {}
 
     Collection::CollectionType CollectionType() const { return _collectionType; }
-    void SetCollectionType(Collection::CollectionType type) { _collectionType = type; }
 
     void Play(Vec3 position);
 
