@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+/// A box of `size` around `center`, in the object's space, that stretches with the object's scale.
 class BoxCollider final : public Collider {
 public:
     struct Setup {

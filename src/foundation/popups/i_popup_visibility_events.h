@@ -6,6 +6,7 @@
 
 namespace Common::Popups::Managers::Interfaces {
 
+/// Announces the popups as they come on screen and as they leave it.
 class IPopupVisibilityEvents {
 public:
     virtual ~IPopupVisibilityEvents() = default;

@@ -9,6 +9,7 @@ namespace Game::Controllers {
 
 class ShowRoomQueue;
 
+/// Puts each chosen car where the player sent it: in a free bay of the mall, by the house, or straight under them.
 class CarsController final : public ICarsController {
 public:
     CarsController();

@@ -9,6 +9,7 @@ namespace Game::Controllers {
 
 class ShowRoomQueue;
 
+/// Puts each hired driver by the house on free ground, or at the player's heels when taken along.
 class DriversController final : public IDriversController {
 public:
     DriversController();

@@ -6,6 +6,7 @@
 
 namespace Game::Controllers {
 
+/// Pays the driver's earning in cash for every lap, announcing it first.
 class LapsController final : public ILapsController {
 public:
     void Inject(Container& container);

@@ -8,6 +8,7 @@
 
 namespace Game::Controllers {
 
+/// Remembers which side panels were open when it hid them, and draws only those again.
 class ViewsController final : public IViewsController {
 public:
     void Inject(Container& container);
