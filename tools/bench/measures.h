@@ -6,6 +6,7 @@
 
 namespace Bench {
 
+/// Real time since it was made, not the game's clock, which is fed in from outside.
 class Stopwatch {
 public:
     double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - _start).count(); }
