@@ -32,7 +32,6 @@ public:
 
     /// Plain geometry as of now: these need no physics step, and answer for a collider that is switched off too.
     Volume WorldVolume() const;
-    Bounds WorldBounds() const { return WorldVolume().WorldBounds(); }
     bool Overlaps(const Collider& other) const { return WorldVolume().Overlaps(other.WorldVolume()); }
 
     void OnEnable() override;

@@ -28,8 +28,6 @@ public:
     void Inject(Engine::Container& container);
     void Initialize() override;
 
-    Engine::Container& Container() const { return *_container; }
-
     void SetPresenter(std::shared_ptr<Presenters::IPopupPresenter> presenter) override;
     void SetDefaultPresenter() override { _popupPresenter = _defaultPresenter; }
     void SetMainCamera(Camera& camera) override;
