@@ -52,6 +52,7 @@ TEST_F(FareTest, AFareFromThePanelCarriesItsPassengerAndMovesTheListOn) {
     EXPECT_FALSE(HasSkill(SkillId::Riding));
     StepSeconds(2);
     EXPECT_EQ(passenger.Transform().LocalScale(), kZero);
+    EXPECT_TRUE(Shows("Bakery")) << "Once aboard, the passenger says where to.";
     EXPECT_FALSE(Offers("ExitCar"));
     EXPECT_TRUE(HasSkill(SkillId::Riding));
     EXPECT_TRUE(Get<Game::UI::ArrowView>().Points());

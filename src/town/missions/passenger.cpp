@@ -3,6 +3,7 @@
 #include "engine/tween/animator.h"
 #include "engine/tween/tweener.h"
 #include "game/objects/player.h"
+#include "hud/info_view.h"
 
 namespace Town {
 namespace {
@@ -20,6 +21,10 @@ Vec3 DoorAt(const Passenger::Stop& stop) {
 
 }  // namespace
 
+void Passenger::Inject(Container& container) {
+    container.Fill(_infoView);
+}
+
 void Passenger::Wait() {
     Tweens().Kill(Transform());
     Transform().SetPose(_pickup.waitingPlace, LookRotation(_pickup.bay - _pickup.waitingPlace));
@@ -31,7 +36,9 @@ void Passenger::GetIn() {
     Wait();
     RunTo(DoorAt(_pickup), [this] {
         Tweens().Jump(Transform(), _pickup.bay, kHopHeight, kHopSeconds).SetEase(Ease::Linear);
-        Tweens().Scale(Transform(), kZero, kHopSeconds).SetEase(Ease::InQuad);
+        Tweens().Scale(Transform(), kZero, kHopSeconds).SetEase(Ease::InQuad).OnComplete([this] {
+            _infoView->SetText(_aboard);
+        });
     });
 }
 

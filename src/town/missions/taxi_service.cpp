@@ -49,7 +49,8 @@ Fare& TaxiService::BuildFare(const DataNode& fare) const {
     figure.Add<Game::Objects::Npc>();
     auto& passenger =
         figure.Add<Passenger>(BuildFigure(figure, _workshop.models, _workshop.models.ReadName(fare["passenger"])),
-                              Passenger::Stop{from + kerb, from}, Passenger::Stop{to + kerb, to});
+                              Passenger::Stop{from + kerb, from}, Passenger::Stop{to + kerb, to},
+                              _file["aboard"].AsText() + fare["to"].AsText());
     const auto door = _workshop.Sound("door");
     FeedbackPlayer& getIn = BuildSequence(object, {{0, [&passenger] { passenger.GetIn(); }}, {kChangeSeconds, door}});
     FeedbackPlayer& getOut = BuildSequence(object, {{0, [&passenger] { passenger.GetOut(); }}, {0, door}});
