@@ -7,6 +7,7 @@
 
 namespace Town {
 
+/// One placed copy of a shape, in the model's own space.
 struct ShapeCopy {
     Mat4 transform;
     /// Counts through "repeat" and "around". A mirror image has the index of its original.

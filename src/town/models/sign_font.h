@@ -12,6 +12,7 @@ namespace Town {
 /// Block capitals for signs and road paint, drawn as fat strokes.
 class SignFont {
 public:
+    /// How a text is written: its size, its colour and how far it stands out.
     struct Style {
         float height = 1;
         /// A longer text is squeezed to this width.
@@ -30,6 +31,7 @@ public:
 
 private:
     using Stroke = std::vector<Vec2>;
+    /// A letter's strokes in the units of the font file, from its left edge. `width` is its rightmost point.
     struct Glyph {
         std::vector<Stroke> strokes;
         float width = 0;

@@ -5,6 +5,7 @@
 
 namespace Town {
 
+/// The main camera with its overlay and brain, and the viewpoints that the brain blends between.
 struct Cameras {
     Camera& main;
     /// Draws nothing, but shares the main camera's pose for the HUD to take bearings from.

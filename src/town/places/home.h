@@ -4,6 +4,7 @@
 
 namespace Town {
 
+/// What the rest of the town needs of the home zone. The references point into the scene.
 struct Home {
     Game::Objects::House& house;
     Game::Objects::HomeCarsPoints& carPoints;

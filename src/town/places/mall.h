@@ -4,6 +4,7 @@
 
 namespace Town {
 
+/// What the rest of the town needs of the car mall. The references point into the scene.
 struct Mall {
     Game::Objects::CarMall& carMall;
     /// The stand of the car that the introduction has the player buy.

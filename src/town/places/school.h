@@ -4,6 +4,7 @@
 
 namespace Town {
 
+/// The hiring desks and the school's parking bay. The references point into the scene.
 struct DrivingSchool {
     Game::Drivers::School& school;
     Game::Objects::Parking& bay;

@@ -4,6 +4,7 @@
 
 namespace Town {
 
+/// The stages on which a car or a driver is shown before it is bought.
 struct ShowRooms {
     Game::Objects::CarShowRoom& cars;
     Game::Objects::DriverShowRoom& drivers;

@@ -23,6 +23,7 @@ public:
     void MoveTo(GameObject& object);
 
 private:
+    /// What falls in one square, kept apart until the square is first seen and merged.
     struct Chunk {
         SharedMesh Merge() const;
 

@@ -12,6 +12,7 @@ namespace Town {
 /// The town's plan, from assets/town/layout.json: its roads, and the lots between them.
 class Layout {
 public:
+    /// A plot between roads, and what is to be built on it.
     struct Lot {
         Vec3 centre;
         /// Its ground and what stands on it, from assets/town/plans.

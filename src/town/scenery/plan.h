@@ -16,6 +16,7 @@ struct Plan {
         const Surface* surface;
         Bounds area;
     };
+    /// A model placed in the plan's own space.
     struct Prop {
         const Model* model;
         Mat4 transform;

@@ -6,6 +6,7 @@
 
 namespace Town {
 
+/// What other screens need of the HUD once it is built. The references point into the scene.
 struct HudButtons {
     Game::UI::GameUI& gameUI;
     /// Where collected things fly to.

@@ -5,6 +5,7 @@
 
 namespace Town {
 
+/// The views that show the player's progress, for the game to wire to its systems. They point into the scene.
 struct ProgressionScreens {
     Game::Skills::SkillsView& skillsView;
     Game::Collection::CollectionView& collectionView;

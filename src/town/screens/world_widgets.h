@@ -17,6 +17,7 @@ inline constexpr float kCameraPitch = 55;
 /// Clear of a person's head and of a car's roof.
 inline constexpr Vec3 kOverHead{0, 2.5f, 0};
 
+/// What a pad on the ground shows, and whether it takes its price by itself once it fills.
 struct PadLook {
     std::string name = "Pad";
     Vec3 position = kZero;
@@ -32,6 +33,7 @@ struct PadLook {
 /// A pad lying on the ground. The price is at its south edge, where a player standing on it does not hide it.
 Game::UI::ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook& look);
 
+/// What a button over an object in the town says and where it floats.
 struct ObjectButtonLook {
     /// Of the object that is tapped.
     std::string name;
@@ -51,6 +53,7 @@ inline constexpr Vec2 kObjectButtonSize{320, 130};
 /// hint arrow.
 Game::UI::ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const ObjectButtonLook& look);
 
+/// What a sign over an object says, where it stands, and whether it has a plate behind it.
 struct WorldLabelLook {
     std::string text = {};
     Vec3 offset{0, 3, 0};

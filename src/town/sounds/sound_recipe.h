@@ -28,6 +28,7 @@ struct Instrument {
 
 using Instruments = std::map<std::string, Instrument>;
 
+/// One note of a sound, played on its own copy of an instrument.
 struct Note {
     Instrument instrument;
     /// In hertz.

@@ -8,6 +8,7 @@
 
 namespace Town {
 
+/// What a pick-up gives when it is taken, and how it lies on the ground.
 struct PickupKind {
     CollectionType type;
     std::int64_t amount = 1;

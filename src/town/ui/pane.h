@@ -17,6 +17,7 @@ namespace Town {
 struct ChunkyButton;
 struct ScrollingList;
 
+/// How a chunky button looks and sounds. Everything can be left out.
 struct ButtonLook {
     std::string text = {};
     /// Green when left out.
@@ -88,6 +89,7 @@ private:
     const Town::Theme* _theme;
 };
 
+/// A button as Pane::Button builds it, with its label for callers that change the text later.
 struct ChunkyButton {
     /// The object that carries the button.
     Pane pane;
@@ -95,6 +97,7 @@ struct ChunkyButton {
     Label& label;
 };
 
+/// A list as Pane::List builds it: the view that scrolls, and the pane that its entries go on.
 struct ScrollingList {
     ScrollView& view;
     /// The view's only child. Entries are added here, each At::Row.

@@ -28,6 +28,7 @@ struct Sheet {
 Sheet BuildSheet(Scene& scene, const Theme& theme, std::string name, ScreenOrder order, float width,
                  std::optional<float> height);
 
+/// What a panel shows in its title bar, how tall it is, and where it stands among the screens.
 struct PanelLook {
     /// From the "title", "icon" and "color" of designer data.
     static PanelLook Read(const DataNode& panel, const Theme& theme);

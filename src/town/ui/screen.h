@@ -26,6 +26,7 @@ enum class ScreenOrder {
     Popup,
 };
 
+/// A canvas that covers the screen, with panes for the whole of it and for its safe part.
 struct ScreenCanvas {
     Canvas& canvas;
     /// The whole screen, on the canvas's own object.

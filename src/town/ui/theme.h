@@ -31,6 +31,7 @@ inline constexpr float kTopBarHeight = 150;
 /// Dark and soft text is for cards. Light text has an outline, and reads on colours and over the town.
 enum class Ink { Dark, Soft, Light };
 
+/// How a piece of text is set. The defaults suit body text on a card.
 struct TextLook {
     float size = Sizes::kBodyText;
     Ink ink = Ink::Dark;
@@ -41,6 +42,7 @@ struct TextLook {
 /// The look that all screens share, read from ui.json. Recipes keep a reference to it, so it must outlive the scene.
 class Theme {
 public:
+    /// The named colours of ui.json, which designer data picks from by name.
     struct Palette {
         /// Text.
         Color ink, softInk;
