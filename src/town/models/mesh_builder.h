@@ -43,7 +43,6 @@ public:
     /// A copy of a finished mesh.
     void Append(const Mesh& mesh);
 
-    bool IsEmpty() const { return _mesh.indices.empty(); }
     /// Hands over the mesh and leaves the builder empty.
     SharedMesh Build();
 
