@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "engine/render/mesh_renderer.h"
 #include "game/objects/house.h"
 #include "game/objects/position_points.h"
 #include "support/game_fixture.h"
@@ -97,6 +100,25 @@ TEST_F(PlacesTest, TheHouseGrowsLevelByLevelUntilItsPadRetires) {
     EXPECT_THAT(HouseModelsShown(), ElementsAre("house_3"));
     EXPECT_FALSE(pad.Object().IsActive());
     EXPECT_EQ(bought, 4);
+}
+
+TEST_F(PlacesTest, TheNextHousesPreviewStandsLevelAndSquareToTheStreet) {
+    SavedGame save = SavedGame::AfterIntro().StandingAt(kHomeYard);
+    save.money = 10'000'000;
+    Start(save);
+    for (int level = 0; level < 3; ++level) {
+        const GameObject& preview = *Scene().Find(fmt::format("house_{} Preview", level));
+        ASSERT_TRUE(preview.IsActive());
+        for (int moment = 0; moment < 4; ++moment) {
+            StepSeconds(0.7f);
+            const glm::mat3 axes(preview.Get<MeshRenderer>()->DrawnMatrix());
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_GT(glm::normalize(axes[axis])[axis], 0.999f)
+                    << preview.Name() << " is turned or tilted at " << Now() << " s";
+            }
+        }
+        ASSERT_TRUE(player.UsePad(PadOf("HouseFront")));
+    }
 }
 
 TEST_F(PlacesTest, HomePointsAreHandedOutInOrderUntilFreed) {

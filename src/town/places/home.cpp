@@ -19,7 +19,8 @@ namespace {
 using Game::Objects::House;
 
 constexpr float kPreviewScale = 0.17f;
-constexpr MeshRenderer::Hover kPreviewHover{.spinDegreesPerSecond = 25, .bobMetres = 0.1f, .bobSeconds = 2.5f};
+/// It bobs but never turns: a small house seen turned from above reads as one lying askew on the lawn.
+constexpr MeshRenderer::Hover kPreviewHover{.spinDegreesPerSecond = 0, .bobMetres = 0.1f, .bobSeconds = 2.5f};
 
 House::HouseLevel BuildHouseLevel(GameObject& plot, GameObject& previews, ModelLibrary& models, const DataNode& level) {
     const std::string model = models.ReadName(level["model"]);
