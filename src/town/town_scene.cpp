@@ -82,7 +82,7 @@ TownScene BuildTown(const Workshop& workshop) {
     Game::Objects::Player& player = BuildPlayer(workshop, places["player"]);
     const HudScreens hud = BuildHud(workshop);
     return {
-        .cameras = BuildCameras(workshop, places["cameras"], player.Transform()),
+        .cameras = BuildCameras(workshop, places["cameras"], player.Transform(), EdgesOf(hud)),
         .light = scene.Create("Sun").Add<Light>(),
         .player = player,
         .joystick = BuildJoystick(scene, workshop.assets),

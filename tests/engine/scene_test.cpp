@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/scene/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/tween/tweener.h"
 #include "support/engine_fixture.h"
 
@@ -142,18 +146,43 @@ TEST_F(SceneTest, ChangingParentKeepsTheWorldPose) {
 }
 
 TEST_F(SceneTest, CameraProjectionRaysAndCullingAgree) {
-    Camera& camera = scene.Create("Camera").Add<Camera>(Camera::Setup{});
-    camera.Transform().SetPose({0, 20, -20}, FromEuler({45, 0, 0}));
-    const Vec3 point(3, 0, 4);
+    const struct {
+        glm::ivec2 screen;
+        float coveredTop, coveredBottom, axisDown;
+    } lenses[] = {{{540, 1080}, 0, 0, 0.5f}, {{540, 1080}, 0.07f, 0.09f, 0.62f}, {{1080, 540}, 0.13f, 0.17f, 0.62f}};
+    for (const auto& lens : lenses) {
+        services.Resolve<Screen>().Resize(lens.screen);
+        Camera& camera = scene.Create("Camera").Add<Camera>(Camera::Setup{
+            .coveredTop = lens.coveredTop, .coveredBottom = lens.coveredBottom, .axisDown = lens.axisDown});
+        camera.Transform().SetPose({0, 20, -20}, FromEuler({45, 0, 0}));
+        const Vec2 size = glm::vec2(lens.screen);
+        const std::string name = std::to_string(lens.screen.x) + " x " + std::to_string(lens.screen.y) + " with " +
+                                 std::to_string(lens.coveredTop) + " covered";
 
-    const Vec3 pixel = camera.WorldToScreen(point);
-    EXPECT_GT(pixel.x, 270);
-    EXPECT_GT(pixel.y, 540);
-    const Vec4 clip = camera.ViewProjection() * Vec4(point, 1);
-    EXPECT_NEAR((clip.x / clip.w + 1) * 270, pixel.x, 0.01f);
-    ExpectNear(camera.ScreenToRay(pixel).direction, Normalized(point - camera.Transform().Position()));
-    EXPECT_TRUE(camera.Sees({point, point + kOne}));
-    EXPECT_FALSE(camera.Sees({{40, 0, 0}, {41, 1, 1}}));
+        const float clear = 1 - lens.coveredTop - lens.coveredBottom;
+        const Vec3 onAxis = camera.Transform().Position() + camera.Transform().Forward() * 10.0f;
+        EXPECT_NEAR(camera.WorldToScreen(onAxis).y, size.y * (1 - lens.coveredTop - lens.axisDown * clear), 0.01f)
+            << name;
+        const Ray up = camera.ScreenToRay({size.x / 2, size.y * (1 - lens.coveredTop)});
+        const Ray down = camera.ScreenToRay({size.x / 2, size.y * lens.coveredBottom});
+        const auto tangent = [&](const Ray& ray) {
+            return std::abs(glm::dot(ray.direction, camera.Transform().Up()) /
+                            glm::dot(ray.direction, camera.Transform().Forward()));
+        };
+        const float span = std::min(size.x, size.y * clear) / (size.y * clear);
+        EXPECT_NEAR(tangent(up) + tangent(down), 2 * std::tan(glm::radians(20.0f)) / span, 1e-4f)
+            << name << ": the field of view spans the clear part";
+
+        for (const Vec3 point : {Vec3(3, 0, 4), Vec3(-6, 2, 30)}) {
+            const Vec3 pixel = camera.WorldToScreen(point);
+            const Vec4 clip = camera.ViewProjection() * Vec4(point, 1);
+            EXPECT_NEAR((clip.x / clip.w + 1) * size.x / 2, pixel.x, 0.01f) << name;
+            EXPECT_NEAR((clip.y / clip.w + 1) * size.y / 2, pixel.y, 0.01f) << name;
+            ExpectNear(camera.ScreenToRay(pixel).direction, Normalized(point - camera.Transform().Position()));
+            EXPECT_TRUE(camera.Sees({point, point + kOne})) << name;
+        }
+        EXPECT_FALSE(camera.Sees({{40, 0, 0}, {41, 1, 1}})) << name;
+    }
 }
 
 }  // namespace

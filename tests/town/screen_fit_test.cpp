@@ -4,11 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "activities/missions/bonus_mission.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/data/camera_ids.h"
+#include "game/objects/car_buying_container.h"
+#include "hud/info_view.h"
+#include "progression/collection/collection_object.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -55,6 +63,34 @@ bool IsOnScreenCanvas(const Engine::Button& button) {
     return root && root->Settings().space == Engine::CanvasSpace::Screen;
 }
 
+Rect RectAround(const std::vector<Engine::Vec3>& pixels) {
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Engine::Vec3 pixel : pixels) {
+        low = glm::min(low, Vec2(pixel));
+        high = glm::max(high, Vec2(pixel));
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// What of the town the camera shows, in pixels.
+Rect PixelsOf(const Engine::Camera& camera, const Engine::Bounds& box) {
+    std::vector<Engine::Vec3> pixels;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        pixels.push_back(camera.WorldToScreen(glm::mix(box.min, box.max, pick)));
+    }
+    return RectAround(pixels);
+}
+
+Engine::Bounds BoundsOf(const Engine::GameObject& object) {
+    Engine::Bounds bounds;
+    for (const auto* renderer : object.GetAllInChildren<Engine::MeshRenderer>(Engine::Search::ActiveOnly)) {
+        bounds.Include(renderer->WorldBounds().min);
+        bounds.Include(renderer->WorldBounds().max);
+    }
+    return bounds;
+}
+
 class ScreenFit : public GameFixture {
 protected:
     /// Every button that a thumb can reach lies wholly on the screen, and no two of them cover each other.
@@ -77,6 +113,38 @@ protected:
         }
         EXPECT_FALSE(shown.empty()) << where;
     }
+
+    /// What lies over the town: the balances, every button, and on a phone on its side the hint, which joins the
+    /// balances there. Upright, the hint floats lower down for a moment, over whatever is ahead.
+    std::vector<std::pair<std::string, Rect>> Covers() const {
+        std::vector<std::pair<std::string, Rect>> covers;
+        for (const char* pill : {"CashBalance", "CoinBalance", "GemBalance"}) {
+            covers.emplace_back(pill, PixelsOf(*Scene().Find(pill)->Get<Engine::RectTransform>()));
+        }
+        if (options.runtime.screenSize.x > options.runtime.screenSize.y) {
+            covers.emplace_back("the hint", PixelsOf(*Get<Game::UI::InfoView>().Object().Get<Engine::RectTransform>()));
+        }
+        for (const Engine::ReachableButton& reachable : Get<Engine::CanvasSystem>().ReachableButtons()) {
+            if (IsOnScreenCanvas(*reachable.button))
+                covers.emplace_back(reachable.name, ShownPixelsOf(*reachable.button));
+        }
+        return covers;
+    }
+
+    /// The thing lies wholly on the screen, and nothing of the HUD covers it.
+    void ExpectInClearView(const Rect& thing, const std::string& name) const {
+        const Vec2 screen = glm::vec2(options.runtime.screenSize);
+        EXPECT_TRUE(thing.x >= 0 && thing.y >= 0 && thing.x + thing.width <= screen.x &&
+                    thing.y + thing.height <= screen.y)
+            << name << " is cut by the screen's edge";
+        for (const auto& [cover, pixels] : Covers()) {
+            const Rect both = Overlap(thing, pixels);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << name << " lies under " << cover;
+        }
+    }
+
+    static std::string SizeOf(glm::ivec2 phone) { return std::to_string(phone.x) + " x " + std::to_string(phone.y); }
+    const Engine::Camera& MainCamera() const { return App().Services().Resolve<Engine::Camera>(Game::CameraIds::Main); }
 };
 
 TEST_F(ScreenFit, EveryPanelFitsEveryPhoneUprightAndOnItsSide) {
@@ -130,6 +198,24 @@ TEST_F(ScreenFit, TheShowroomARaceAndItsResultFitEveryPhone) {
         ASSERT_TRUE(StepUntil([this] { return Offers("Continue"); }, 5)) << size;
         StepSeconds(1);
         ExpectEveryButtonFits(size + ", the race's result");
+        Close();
+    }
+}
+
+TEST_F(ScreenFit, TheFirstCoinFieldLiesWhollyInClearView) {
+    for (const glm::ivec2 phone : kPhones) {
+        options.runtime.screenSize = phone;
+        Start(SavedGame::AfterIntro());
+        const Game::Missions::BonusMission& field = *Progress().NextBonusMission();
+        ASSERT_TRUE(pastimes.Start("bonus")) << SizeOf(phone);
+        StepSeconds(1);
+        const auto coins = field.Object().GetAllInChildren<Game::Collection::CollectionObject>();
+        ASSERT_FALSE(coins.empty());
+        for (const auto* coin : coins) {
+            const Engine::Vec3 at = coin->Transform().Position();
+            ExpectInClearView(PixelsOf(MainCamera(), BoundsOf(coin->Object())),
+                              SizeOf(phone) + ", the coin at " + std::to_string(at.x) + ", " + std::to_string(at.z));
+        }
         Close();
     }
 }

@@ -8,6 +8,12 @@
 #include "engine/scene/screen.h"
 
 namespace Engine {
+namespace {
+
+/// However much is said to be covered, this much of the picture stays in view.
+constexpr float kLeastClearShare = 0.1f;
+
+}  // namespace
 
 Vec2 Camera::PictureSize() const {
     if (_targetTexture) return {_targetTexture->width, _targetTexture->height};
@@ -16,7 +22,10 @@ Vec2 Camera::PictureSize() const {
 
 Mat4 Camera::ViewProjection() const {
     const Vec2 half = HalfExtent() * _setup.nearPlane;
-    const Mat4 projection = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _setup.nearPlane, _setup.farPlane);
+    const float axis = AxisHeight();
+    // A left-handed frustum puts the axis at (top + bottom) / (top - bottom) of the picture's half height.
+    const Mat4 projection = glm::frustumLH_NO(-half.x, half.x, -half.y * (1 - axis), half.y * (1 + axis),
+                                              _setup.nearPlane, _setup.farPlane);
     const Quat unturn = glm::conjugate(Transform().Rotation());
     return projection * Compose(unturn * -Transform().Position(), unturn);
 }
@@ -24,11 +33,13 @@ Mat4 Camera::ViewProjection() const {
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 local = glm::conjugate(Transform().Rotation()) * (point - Transform().Position());
     const float distance = local.z == 0 ? 1e-6f : local.z;
-    return {(Vec2(local) / (distance * HalfExtent()) + 1.0f) * 0.5f * PictureSize(), local.z};
+    const Vec2 fromAxis = Vec2(local) / (distance * HalfExtent());
+    return {(fromAxis + Vec2(1, 1 + AxisHeight())) * 0.5f * PictureSize(), local.z};
 }
 
 Ray Camera::ScreenToRay(Vec2 pixel) const {
-    const Vec3 local((pixel / PictureSize() * 2.0f - 1.0f) * HalfExtent(), 1);
+    const Vec2 fromAxis = pixel / PictureSize() * 2.0f - Vec2(1, 1 + AxisHeight());
+    const Vec3 local(fromAxis * HalfExtent(), 1);
     return {Transform().Position(), Transform().Rotation() * glm::normalize(local)};
 }
 
@@ -46,7 +57,13 @@ void Camera::OnDisable() {
 
 Vec2 Camera::HalfExtent() const {
     const Vec2 size = PictureSize();
-    return size / std::min(size.x, size.y) * std::tan(glm::radians(_setup.fieldOfView) / 2);
+    const float clearHeight = size.y * std::max(1 - _setup.coveredTop - _setup.coveredBottom, kLeastClearShare);
+    return size / std::min(size.x, clearHeight) * std::tan(glm::radians(_setup.fieldOfView) / 2);
+}
+
+float Camera::AxisHeight() const {
+    const float clear = 1 - _setup.coveredTop - _setup.coveredBottom;
+    return 1 - 2 * (_setup.coveredTop + _setup.axisDown * clear);
 }
 
 Camera* CameraList::Main() {

@@ -16,8 +16,13 @@ namespace Engine {
 class Camera final : public Component {
 public:
     struct Setup {
-        /// Degrees across the shorter side of the picture, so that turning the phone does not zoom.
+        /// Degrees across the shorter side of the picture's clear part, so that turning the phone does not zoom.
         float fieldOfView = 40;
+        /// Shares of the picture's height along its top and bottom that something drawn over it covers. The clear
+        /// part between them is what the field of view spans, so that a wide picture is not pushed under them.
+        float coveredTop = 0, coveredBottom = 0;
+        /// How far down the clear part the camera's axis meets it, as a share of its height from the top.
+        float axisDown = 0.5f;
         float nearPlane = 1;
         float farPlane = 300;
         LayerMask layers = kAllLayers;
@@ -50,12 +55,14 @@ public:
     Ray ScreenToRay(Vec2 pixel) const;
     /// Whether any of a box in world space may be in the picture.
     bool Sees(const Bounds& bounds) const;
+    /// Half the picture's width and height, one metre in front of the camera.
+    Vec2 HalfExtent() const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Half the picture's width and height, one metre in front of the camera.
-    Vec2 HalfExtent() const;
+    /// Where the camera's axis meets the picture, from -1 at its bottom to 1 at its top.
+    float AxisHeight() const;
 
     Setup _setup;
     std::vector<Handle<Camera>> _stack;

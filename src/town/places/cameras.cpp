@@ -4,6 +4,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/camera.h"
 #include "game/data/layers.h"
+#include "town/ui/view_clear_of_hud.h"
 
 namespace Town {
 namespace {
@@ -23,18 +24,28 @@ VirtualCamera* BuildViewpoint(Scene& scene, std::string name, const DataNode& vi
 
 }  // namespace
 
-Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transform& player) {
+Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transform& player,
+                     const std::vector<RectTransform*>& edges) {
     Scene& scene = workshop.scene;
     GameObject& rig = scene.Create("MainCamera");
+    const DataNode axisDown = cameras["axisDown"];
     const Camera::Setup lens{.fieldOfView = cameras["fieldOfView"].AsFloat(),
+                             .axisDown = axisDown["upright"].AsFloat(),
                              .nearPlane = 4,
                              .farPlane = 200,
                              .layers = ~MaskOf(Game::Layers::ShowCar, Game::Layers::ShowDriver),
                              .background = workshop.models.Palette().Read(cameras["background"]),
                              .isMain = true};
-    return {.main = rig.Add<Camera>(lens),
-            .ui = rig.AddChild("UICamera")
-                      .Add<Camera>(Camera::Setup{.fieldOfView = lens.fieldOfView, .layers = 0, .isOverlay = true}),
+    Camera& main = rig.Add<Camera>(lens);
+    Camera& ui = rig.AddChild("UICamera")
+                     .Add<Camera>(Camera::Setup{
+                         .fieldOfView = lens.fieldOfView, .axisDown = lens.axisDown, .layers = 0, .isOverlay = true});
+    rig.Add<ViewClearOfHud>(ViewClearOfHud::Setup{.cameras = {&main, &ui},
+                                                  .edges = edges,
+                                                  .axisDown = lens.axisDown,
+                                                  .wideAxisDown = axisDown["onItsSide"].AsFloat()});
+    return {.main = main,
+            .ui = ui,
             .brain = rig.Add<CameraBrain>(cameras["blendSeconds"].AsFloat()),
             .virtualCameras = {
                 BuildViewpoint(scene, "PlayerCamera", cameras["walking"], &player, VirtualCamerasData::kPlayerPriority),

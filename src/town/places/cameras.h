@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/data/virtual_cameras_data.h"
 #include "town/workshop.h"
 
@@ -14,6 +16,8 @@ struct Cameras {
     Game::Data::VirtualCamerasData virtualCameras;
 };
 
-Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transform& player);
+/// The view keeps clear of the HUD's `edges`.
+Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transform& player,
+                     const std::vector<RectTransform*>& edges);
 
 }  // namespace Town

@@ -2,7 +2,9 @@
 
 #include "engine/ui/canvas_group.h"
 #include "hud/arrow_view.h"
+#include "hud/game_ui.h"
 #include "hud/info_view.h"
+#include "hud/ui_button.h"
 #include "town/screens/balances_bar.h"
 #include "town/screens/hud_buttons.h"
 #include "town/screens/missions_panel.h"
@@ -72,6 +74,20 @@ HudScreens BuildHud(const Workshop& workshop) {
             .missionsView = BuildMissionsPanel(scene, theme, data["missions"]),
             .settingsView = BuildSettingsPanel(scene, theme, data["settings"]),
             .defaultIcons = DefaultIcons(theme, balances, buttons.collectionIcon)};
+}
+
+std::vector<RectTransform*> EdgesOf(const HudScreens& hud) {
+    std::vector<RectTransform*> edges{&RectTransform::Of(hud.infoView.Object())};
+    // Rewards fly to the balances' icons, which lie on their pills, and to the collection button's.
+    for (const Game::Data::CollectionDefaultIcon& icon : hud.defaultIcons) {
+        edges.push_back(&RectTransform::Of(*icon.UITransform->Object().Parent()));
+    }
+    const GameUI& buttons = hud.gameUI;
+    for (const UIButton* button : {&buttons.SettingsButton(), &buttons.DrivingRewardsButton(),
+                                   &buttons.RunningRewardsButton(), &buttons.SkillsButton(), &buttons.ShopButton()}) {
+        edges.push_back(&RectTransform::Of(button->Object()));
+    }
+    return edges;
 }
 
 }  // namespace Town

@@ -26,4 +26,8 @@ struct HudScreens {
 /// which leaves the middle to the town and the sides to the navigation arrow.
 HudScreens BuildHud(const Workshop& workshop);
 
+/// What may lie along the screen's top and bottom edges, for the view to keep clear of: the balances and the settings
+/// button, the hint when a wide screen puts it beside them, and the row of buttons.
+std::vector<RectTransform*> EdgesOf(const HudScreens& hud);
+
 }  // namespace Town

@@ -1,7 +1,6 @@
 #include "town/ui/billboard.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/ui/canvas.h"
 #include "game/data/camera_ids.h"
@@ -14,9 +13,10 @@ void Billboard::Inject(Container& container) {
 
 void Billboard::LateUpdate() {
     const Engine::Transform& eye = _camera->Transform();
-    const Camera::Setup& lens = _camera->Settings();
-    const float depth = std::max(glm::dot(Transform().Position() - eye.Position(), eye.Forward()), lens.nearPlane);
-    const float metresAcross = 2 * depth * std::tan(glm::radians(lens.fieldOfView) / 2);
+    const float depth =
+        std::max(glm::dot(Transform().Position() - eye.Position(), eye.Forward()), _camera->Settings().nearPlane);
+    const Vec2 half = _camera->HalfExtent();
+    const float metresAcross = 2 * depth * std::min(half.x, half.y);
     Transform().SetRotation(eye.Rotation());
     Transform().SetLocalScale(Vec3(metresAcross / Canvas::kShorterSide));
 }
