@@ -7,7 +7,7 @@ namespace Spots {
 inline constexpr Engine::Vec3 kFirstBay{21.5f, 0, 15};
 inline constexpr Engine::Vec3 kToNextBay{6, 0, 0};
 inline constexpr Engine::Vec3 kSellZone{13.5f, 0, 15};
-inline constexpr Engine::Vec3 kMallForecourt{20, 0, 20};
+inline constexpr Engine::Vec3 kMallForecourt{32, 0, 18};
 /// The road in front of the mall, which runs east and west.
 inline constexpr Engine::Vec3 kMallRoad{32, 0, 0};
 inline constexpr Engine::Vec3 kHomeYard{-70, 0, -46};

@@ -82,6 +82,12 @@ Rect PixelsOf(const Engine::Camera& camera, const Engine::Bounds& box) {
     return RectAround(pixels);
 }
 
+Rect PixelsOf(const Engine::Camera& camera, const Engine::RectTransform& worldWidget) {
+    std::vector<Engine::Vec3> pixels;
+    for (const Engine::Vec3 corner : worldWidget.WorldCorners()) pixels.push_back(camera.WorldToScreen(corner));
+    return RectAround(pixels);
+}
+
 Engine::Bounds BoundsOf(const Engine::GameObject& object) {
     Engine::Bounds bounds;
     for (const auto* renderer : object.GetAllInChildren<Engine::MeshRenderer>(Engine::Search::ActiveOnly)) {
@@ -198,6 +204,26 @@ TEST_F(ScreenFit, TheShowroomARaceAndItsResultFitEveryPhone) {
         ASSERT_TRUE(StepUntil([this] { return Offers("Continue"); }, 5)) << size;
         StepSeconds(1);
         ExpectEveryButtonFits(size + ", the race's result");
+        Close();
+    }
+}
+
+TEST_F(ScreenFit, TheFirstViewShowsEveryCarOfTheMallWholeWithItsName) {
+    for (const glm::ivec2 phone : kPhones) {
+        options.runtime.screenSize = phone;
+        Start();
+        const std::vector<Game::Objects::CarBuyingContainer*> stands =
+            AllActive<Game::Objects::CarBuyingContainer>(Scene());
+        ASSERT_EQ(stands.size(), 6u);
+        for (const Game::Objects::CarBuyingContainer* stand : stands) {
+            const std::string car = stand->Car().Object().Name();
+            ExpectInClearView(PixelsOf(MainCamera(), BoundsOf(stand->Car().Object())), SizeOf(phone) + ", " + car);
+            for (const auto* label : stand->Object().GetAllInChildren<Engine::Label>()) {
+                if (label->Text() != car) continue;
+                ExpectInClearView(PixelsOf(MainCamera(), label->RectTransform()),
+                                  SizeOf(phone) + ", the name of " + car);
+            }
+        }
         Close();
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "game/components/disable_component_until_intro_completed.h"
 #include "game/data/layers.h"
@@ -42,12 +44,22 @@ CarBuyingContainer& BuildStand(GameObject& stand, const Workshop& workshop, cons
     return stand.Add<CarBuyingContainer>(BuildDestinationArrow(stand, workshop.models), pad);
 }
 
-std::vector<Vec3> SpreadPads(const DataNode& mall, std::size_t count) {
+/// The rows from the front, each filled from the west, so that the cheapest cars stand nearest the street. More cars
+/// than the rows have room for lengthen every row to the east.
+std::vector<Vec3> LayPads(const DataNode& mall, std::size_t count) {
     const Vec3 first = ReadGround(mall["firstPad"]);
-    const Vec3 step = (ReadGround(mall["lastPad"]) - first) / std::max(static_cast<float>(count) - 1, 1.0f);
-    if (glm::length(step) < kClosestStands) mall["lastPad"].Fail("leaves too little room for a stand for each car");
+    const auto rows = static_cast<std::size_t>(mall["rows"].AsPositiveInt());
+    const std::size_t columns =
+        std::max(static_cast<std::size_t>(mall["columns"].AsPositiveInt()), (count + rows - 1) / rows);
+    const Vec2 spacing = mall["padSpacing"].AsVec2();
+    if (glm::any(glm::lessThan(spacing, Vec2(kClosestStands)))) {
+        mall["padSpacing"].Fail("leaves too little room for a stand for each car");
+    }
     std::vector<Vec3> pads;
-    for (std::size_t i = 0; i < count; ++i) pads.push_back(first + step * static_cast<float>(i));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 step = Vec2(i % columns, i / columns) * spacing;
+        pads.push_back(first + Vec3(step.x, 0, step.y));
+    }
     return pads;
 }
 
@@ -61,7 +73,7 @@ void BuildSellZone(GameObject& site, const Workshop& workshop, const DataNode& s
 
 Mall BuildCarMall(const Workshop& workshop, const DataNode& mall, const std::vector<CarDesign>& designs) {
     GameObject& site = workshop.CreateAtSite("CarMall", mall["site"]);
-    const std::vector<Vec3> pads = SpreadPads(mall, designs.size());
+    const std::vector<Vec3> pads = LayPads(mall, designs.size());
 
     std::vector<CarBuyingContainer*> stands;
     for (const CarDesign& design : designs) {
