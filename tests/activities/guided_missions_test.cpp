@@ -7,11 +7,17 @@
 namespace {
 
 using namespace Engine;
+using testing::Contains;
+using testing::HasSubstr;
 
 constexpr int kHiringMission = 5;
 using Spots::kBeforeGarageA;
 constexpr Vec3 kNearSchool{-140, 0, 2};
 constexpr Vec3 kSchoolBay{-160, 0, 12};
+constexpr int kFirstFare = 1, kRacingMission = 2;
+constexpr Vec3 kNearHall{70, 0, -62};
+constexpr Vec3 kWestOfTaxiRank{-128, 0, -128};
+constexpr Vec3 kBeforeTaxiRank{-96, 0, -124};
 
 /// The introduction's missions, for a player who does not do as they are told.
 class GuidedMissionTest : public ActivityFixture {
@@ -99,6 +105,46 @@ TEST_F(GuidedMissionTest, ACarThatOnlyGrazesTheSchoolsBayCanStillBeLeft) {
     ASSERT_FALSE(player.Car()->IsDriving());
 
     EXPECT_TRUE(player.GetOut());
+}
+
+/// A hint that tells the player to get out, and the bay where that becomes possible.
+struct GetOutHint {
+    const char* text;
+    int mission;
+    Vec3 start;
+    float heading;
+    /// In the hint's zone, short of the bay.
+    Vec3 shortOfBay;
+    const char* bay;
+};
+
+TEST_F(GuidedMissionTest, AHintToGetOutWaitsUntilTheCarStandsInTheBay) {
+    const GetOutHint hints[] = {{"on the race pad", kRacingMission, kNearHall, 90, {87, 0, -52}, "RacingHall"},
+                                {"hire your first driver", kHiringMission, kNearSchool, 270, {-156, 0, 9}, "School"}};
+    for (const GetOutHint& hint : hints) {
+        SCOPED_TRACE(hint.text);
+        Begin(AboutToHire(SavedGame::DrivingAt(hint.start, hint.heading)).AtMission(hint.mission));
+        ASSERT_TRUE(player.DriveTo(hint.shortOfBay));
+        StepSeconds(1);
+        ASSERT_FALSE(BayOf(hint.bay).IsParked().Value());
+        EXPECT_FALSE(Shows(hint.text));
+
+        ASSERT_TRUE(ParkIn(BayOf(hint.bay)));
+        EXPECT_TRUE(StepUntil([&] { return Shows(hint.text); }, 1));
+        EXPECT_TRUE(Offers("ExitCar"));
+        Close();
+    }
+}
+
+TEST_F(GuidedMissionTest, TheTaxiRanksHintWaitsUntilAFareCanBeHad) {
+    for (const int mission : {kFirstFare, SavedGame::AfterIntro().record.MissionIndex}) {
+        SCOPED_TRACE(mission);
+        Begin(SavedGame::DrivingAt(kWestOfTaxiRank, 90).AtMission(mission));
+        ASSERT_TRUE(player.DriveTo(kBeforeTaxiRank));
+        StepSeconds(0.5f);
+        EXPECT_EQ(Shows("Park at the taxi rank"), Progress().IntroMissionsCompleted());
+        Close();
+    }
 }
 
 }  // namespace
