@@ -11,8 +11,8 @@
 #include "game/objects/car_mall.h"
 #include "game/objects/house.h"
 #include "game/objects/parking.h"
-#include "town/missions/briefing.h"
 #include "town/missions/mission_object.h"
+#include "town/missions/send_off.h"
 #include "town/templates/confetti.h"
 #include "town/templates/ground_marks.h"
 #include "town/templates/markers.h"
@@ -72,11 +72,10 @@ Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const In
 Mission& WithSendOff(Mission& last, const DataNode& texts) {
     GameObject& sendOff = last.Scene().Create("SendOff");
     sendOff.SetActive(false);
-    float delay = kWatchFirstLapSeconds;
-    for (const DataNode& text : texts.Items()) {
-        sendOff.Add<Briefing>(text.AsText(), delay);
-        delay += kSendOffLineSeconds;
-    }
+    std::vector<std::string> lines;
+    for (const DataNode& text : texts.Items()) lines.push_back(text.AsText());
+    sendOff.Add<SendOff>(SendOff::Setup{
+        .lines = std::move(lines), .firstSeconds = kWatchFirstLapSeconds, .betweenSeconds = kSendOffLineSeconds});
     last.OnComplete().Subscribe(sendOff, [&sendOff] { sendOff.SetActive(true); });
     return last;
 }
