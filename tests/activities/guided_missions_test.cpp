@@ -1,6 +1,7 @@
 #include "activities/activity_fixture.h"
 #include "activities/drivers/driver.h"
 #include "activities/drivers/driver_garage.h"
+#include "engine/render/particle_system.h"
 #include "game/components/car_components.h"
 #include "game/objects/destination_arrow.h"
 
@@ -14,7 +15,7 @@ constexpr int kHiringMission = 5;
 using Spots::kBeforeGarageA;
 constexpr Vec3 kNearSchool{-140, 0, 2};
 constexpr Vec3 kSchoolBay{-160, 0, 12};
-constexpr int kFirstFare = 1, kRacingMission = 2;
+constexpr int kFirstMission = 0, kFirstFare = 1, kRacingMission = 2;
 constexpr Vec3 kNearHall{70, 0, -62};
 constexpr Vec3 kWestOfTaxiRank{-128, 0, -128};
 constexpr Vec3 kBeforeTaxiRank{-96, 0, -124};
@@ -145,6 +146,31 @@ TEST_F(GuidedMissionTest, TheTaxiRanksHintWaitsUntilAFareCanBeHad) {
         EXPECT_EQ(Shows("Park at the taxi rank"), Progress().IntroMissionsCompleted());
         Close();
     }
+}
+
+/// Whether cash spurts up beside `where`.
+bool IsBurstingAt(const GameFixture& game, Vec3 where) {
+    const auto& burst = game.Find<ParticleSystem>("Cash Burst");
+    return burst.IsPlaying() && glm::distance(burst.Transform().Position(), where) < 2;
+}
+
+TEST_F(GuidedMissionTest, TheHouseSaysWhatComesNextAndItsRewardBursts) {
+    Begin(SavedGame::DrivingAt(kBeforeGarageA).AtMission(kFirstMission));
+    const std::vector<std::string>& toasts = WatchToasts();
+    ASSERT_TRUE(player.GetOut() && errands.BuildHouse());
+    EXPECT_TRUE(StepUntil([this] { return IsBurstingAt(*this, Position()); }, 3));
+    EXPECT_THAT(toasts, Contains(HasSubstr("Your house is built")));
+    EXPECT_TRUE(Reaches(kFirstMission + 1));
+}
+
+TEST_F(GuidedMissionTest, TheFirstHireSaysWhatComesNextAndTheLastRewardBursts) {
+    Begin(AboutToHire(SavedGame::DrivingAt(kSchoolBay, 90).WithGarage("Garage A")));
+    const std::vector<std::string>& toasts = WatchToasts();
+    ASSERT_TRUE(player.GetOut() && errands.Hire("Rookie Rae"));
+    EXPECT_THAT(toasts, Contains(HasSubstr("Drive home together")));
+
+    ASSERT_TRUE(DriveHomeAndGetOut() && ParkInGarage() && AssignAndSendOut());
+    EXPECT_TRUE(IsBurstingAt(*this, Position()));
 }
 
 }  // namespace
