@@ -19,6 +19,8 @@ constexpr int kFirstMission = 0, kFirstFare = 1, kRacingMission = 2;
 constexpr Vec3 kNearHall{70, 0, -62};
 constexpr Vec3 kWestOfTaxiRank{-128, 0, -128};
 constexpr Vec3 kBeforeTaxiRank{-96, 0, -124};
+constexpr Vec3 kCasinoBay{-40, 0, -116};
+constexpr Vec3 kBeforeSlotPad{-32, 0, -110};
 
 /// The introduction's missions, for a player who does not do as they are told.
 class GuidedMissionTest : public ActivityFixture {
@@ -137,14 +139,27 @@ TEST_F(GuidedMissionTest, AHintToGetOutWaitsUntilTheCarStandsInTheBay) {
     }
 }
 
-TEST_F(GuidedMissionTest, TheTaxiRanksHintWaitsUntilAFareCanBeHad) {
-    for (const int mission : {kFirstFare, SavedGame::AfterIntro().record.MissionIndex}) {
-        SCOPED_TRACE(mission);
-        Begin(SavedGame::DrivingAt(kWestOfTaxiRank, 90).AtMission(mission));
-        ASSERT_TRUE(player.DriveTo(kBeforeTaxiRank));
-        StepSeconds(0.5f);
-        EXPECT_EQ(Shows("Park at the taxi rank"), Progress().IntroMissionsCompleted());
-        Close();
+/// A hint of the town's, and a place in its zone.
+struct TownHint {
+    const char* text;
+    SavedGame save;
+    Vec3 spot;
+};
+
+TEST_F(GuidedMissionTest, TheTownsHintsWaitUntilTheIntroductionHasOpenedTheirPlaces) {
+    const TownHint hints[] = {
+        {"Park at the taxi rank", SavedGame::DrivingAt(kWestOfTaxiRank, 90), kBeforeTaxiRank},
+        {"Three of a kind", SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kWestOfTaxiRank).StandingAt(kCasinoBay),
+         kBeforeSlotPad}};
+    for (const TownHint& hint : hints) {
+        for (const int mission : {kFirstFare, SavedGame::AfterIntro().record.MissionIndex}) {
+            SCOPED_TRACE(testing::Message() << hint.text << " in mission " << mission);
+            Begin(SavedGame(hint.save).AtMission(mission));
+            ASSERT_TRUE(player.IsInCar() ? player.DriveTo(hint.spot) : player.WalkTo(hint.spot));
+            StepSeconds(0.5f);
+            EXPECT_EQ(Shows(hint.text), Progress().IntroMissionsCompleted());
+            Close();
+        }
     }
 }
 
