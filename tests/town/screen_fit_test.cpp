@@ -10,50 +10,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "support/game_fixture.h"
+#include "support/screen_rects.h"
 
 namespace {
 
 using Engine::Rect;
 using Engine::Vec2;
 
-/// The phones that every screen must suit: small, common and tall upright, and one on its side.
-constexpr glm::ivec2 kPhones[] = {{360, 640}, {540, 1080}, {1080, 2340}, {1080, 540}};
 /// What a rounded edge or the reach of a thumb may stick out by, in the canvas's units.
 constexpr float kSlack = 4;
-
-Rect PixelsOf(const Engine::RectTransform& rect) {
-    Vec2 low(1e9f), high(-1e9f);
-    for (const Engine::Vec3 corner : rect.WorldCorners()) {
-        low = glm::min(low, Vec2(corner));
-        high = glm::max(high, Vec2(corner));
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
-    const Vec2 size = glm::max(high - low, Vec2(0));
-    return {low.x, low.y, size.x, size.y};
-}
-
-/// What of a button shows: a list's window cuts off the rows that are scrolled past it.
-Rect ShownPixelsOf(const Engine::Button& button) {
-    Rect shown = PixelsOf(button.RectTransform());
-    for (const Engine::GameObject* above = button.Object().Parent(); above; above = above->Parent()) {
-        if (const auto* list = above->Get<Engine::ScrollView>())
-            shown = Overlap(shown, PixelsOf(list->RectTransform()));
-    }
-    return shown;
-}
-
-/// Buttons that hang over things in the town move with them, so only those of the screen's own canvases count.
-bool IsOnScreenCanvas(const Engine::Button& button) {
-    const Engine::Canvas* root = nullptr;
-    for (const Engine::GameObject* above = &button.Object(); above; above = above->Parent()) {
-        if (const auto* canvas = above->Get<Engine::Canvas>()) root = canvas;
-    }
-    return root && root->Settings().space == Engine::CanvasSpace::Screen;
-}
 
 class ScreenFit : public GameFixture {
 protected:
@@ -63,8 +28,8 @@ protected:
         const float slack = kSlack * std::min(screen.x, screen.y) / Engine::Canvas::kShorterSide;
         std::vector<std::pair<std::string, Rect>> shown;
         for (const Engine::ReachableButton& reachable : Get<Engine::CanvasSystem>().ReachableButtons()) {
-            if (!IsOnScreenCanvas(*reachable.button)) continue;
-            const Rect pixels = ShownPixelsOf(*reachable.button);
+            if (!IsOnScreenCanvas(reachable.button->Object())) continue;
+            const Rect pixels = ShownPixelsOf(reachable.button->RectTransform());
             const std::string name = where + ": " + reachable.name;
             EXPECT_TRUE(pixels.x >= -slack && pixels.y >= -slack && pixels.x + pixels.width <= screen.x + slack &&
                         pixels.y + pixels.height <= screen.y + slack)
