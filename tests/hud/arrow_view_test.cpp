@@ -54,14 +54,14 @@ TEST_F(ArrowViewTest, PointsFromTheGoalsSideOfAnyScreen) {
         Vec3 way;
         Vec2 pixel;
     };
-    // The arrow keeps 150 from the top, 50 from the sides, and 420 from the bottom upright or 220 on a wide screen, in
-    // the canvas's units; its middle keeps half its diagonal, 99, further in.
+    // The arrow keeps 50 from the sides, and upright 150 from the top and 420 from the bottom, on a wide screen 290
+    // and 220, in the canvas's units; its middle keeps half its diagonal, 99, further in.
     const Case cases[] = {
         {{1080, 2340}, {0, 0, 90}, {540, 2340 - 249}},
         {{1080, 2340}, {60, 0, 0}, {1080 - 149, 1305}},
         {{1080, 2340}, {-1.5f, 0, -60}, {540 - 195.5f, 519}},
         {{360, 640}, {-60, 0, 60}, {149 / 3.0f, 640 - 249 / 3.0f}},
-        {{1080, 540}, {60, 0, -7.5f}, {1080 - 74.5f, 223.5f}},
+        {{1080, 540}, {60, 0, -7.5f}, {1080 - 74.5f, 206}},
     };
     Start(OnTheLawn());
     for (const Case& test : cases) {
