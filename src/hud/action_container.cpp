@@ -9,14 +9,13 @@
 #include "foundation/extensions/number_extensions.h"
 #include "foundation/managers/i_balance_manager.h"
 #include "game/controllers/i_player_state_controller.h"
+#include "game/objects/player.h"
 #include "hud/info_view.h"
 #include "hud/visitors.h"
 
 namespace Game::UI {
 namespace {
 
-/// A player who is restored on top of a pad must not buy by accident.
-constexpr double kStartUpGraceSeconds = 2.1;
 constexpr float kFillSeconds = 2;
 
 }  // namespace
@@ -32,7 +31,7 @@ ActionContainer::ActionContainer(const Setup& setup)
       _autoCharge(setup.autoCharge) {}
 
 void ActionContainer::Inject(Container& container) {
-    container.Fill(_balanceManager, _stateController, _infoView);
+    container.Fill(_balanceManager, _stateController, _infoView, _player);
 }
 
 void ActionContainer::Init(std::int64_t price, CollectionType type) {
@@ -59,8 +58,7 @@ void ActionContainer::SetActive(bool active) {
 
 void ActionContainer::SetEnabled(bool enable) {
     _collider.SetEnabled(enable);
-    // A disabled zone never hears the player leave.
-    if (!enable) StopFill();
+    if (!enable) Forget();
 }
 
 void ActionContainer::SetFirstText(std::string text) {
@@ -71,13 +69,22 @@ void ActionContainer::SetBottomText(std::string text) {
     _bottomText.SetText(std::move(text));
 }
 
-void ActionContainer::OnTriggerEnter(Engine::Collider& other) {
-    if (Time().Now() < kStartUpGraceSeconds) return;
-    if (Triggers::IsCurrentCar(other, *_stateController)) _infoView->SetText("Exit the car");
-    if (Triggers::IsWalkingPlayer(other) && MayFill()) StartFill();
+void ActionContainer::Start() {
+    // A player restored standing here has not walked on, and must not buy by accident.
+    _ignoresPlayer = _collider.Enabled() && _player->StandsIn(_collider);
 }
 
-void ActionContainer::OnTriggerExit(Engine::Collider&) {
+void ActionContainer::OnDisable() {
+    Forget();
+}
+
+void ActionContainer::OnTriggerEnter(Engine::Collider& other) {
+    if (Triggers::IsCurrentCar(other, *_stateController)) _infoView->SetText("Exit the car");
+    if (Triggers::IsWalkingPlayer(other) && !_ignoresPlayer && MayFill()) StartFill();
+}
+
+void ActionContainer::OnTriggerExit(Engine::Collider& other) {
+    if (Triggers::IsWalkingPlayer(other)) _ignoresPlayer = false;
     StopFill();
     _onExit.Execute();
 }
@@ -96,6 +103,11 @@ void ActionContainer::StartFill() {
 void ActionContainer::StopFill() {
     Tweens().Kill(_progressImage);
     _progressImage.SetFillAmount(0);
+}
+
+void ActionContainer::Forget() {
+    _ignoresPlayer = false;
+    StopFill();
 }
 
 void ActionContainer::Filled() {

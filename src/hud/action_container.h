@@ -13,6 +13,7 @@
 namespace Game::UI {
 
 /// A pad on the ground: stand on it until it fills, and it charges its price. It shares its object with its zone.
+/// A player who already stands on it when it starts, as one restored there does, must step off before it answers.
 class ActionContainer final : public Component {
 public:
     struct Setup {
@@ -57,14 +58,17 @@ public:
     const Observable<>& OnExit() const { return _onExit; }
 
 private:
+    void Start() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
-    void OnDisable() override { StopFill(); }
+    void OnDisable() override;
 
     bool MayFill() const;
     void StartFill();
     void StopFill();
     void Filled();
+    /// A zone that is off never hears the player leave.
+    void Forget();
 
     Image& _iconRawImage;
     Image& _iconImage;
@@ -78,10 +82,13 @@ private:
     std::int64_t _price = 0;
     std::function<bool()> _checkFunction;
     Command<> _onInvoke, _onExit;
+    /// The player stood here when the pad started, and has not stepped off since.
+    bool _ignoresPlayer = false;
 
     IBalanceManager* _balanceManager = nullptr;
     Controllers::IPlayerStateController* _stateController = nullptr;
     InfoView* _infoView = nullptr;
+    Objects::Player* _player = nullptr;
 };
 
 }  // namespace Game::UI

@@ -19,8 +19,6 @@ namespace {
 
 /// A goal this many metres to the side, or ahead, pushes the arrow as far as it goes.
 constexpr Vec2 kFullPushDistance{3, 15};
-/// The width and height that the arrow keeps out of. In canvas units, so that they shrink with a small screen.
-constexpr Vec2 kMargins{300, 500};
 
 }  // namespace
 
@@ -86,7 +84,9 @@ void ArrowView::PlaceArrow(Vec3 goal) {
     const Vec3 way = goal - TravellerPosition();
     const Vec2 push = glm::clamp(Vec2(way.x, way.z) / kFullPushDistance, -1.0f, 1.0f);
     const Vec2 room = RectTransform::Of(*_arrowTransform.Object().Parent()).Size();
-    _arrowTransform.SetAnchoredPosition(push * (room - kMargins) * 0.5f);
+    // The arrow's diagonal, so that it stays wholly inside its room however it is turned.
+    const Vec2 margins(glm::length(_arrowTransform.Size()));
+    _arrowTransform.SetAnchoredPosition(push * (room - margins) * 0.5f);
 }
 
 void ArrowView::TurnArrow(Vec3 goal) {

@@ -7,12 +7,13 @@
 namespace Game::UI {
 
 /// Guides the player to a goal, or along a route of them. While the goal's own marker is out of sight, an arrow
-/// near the edge of the screen points at it.
+/// near the edge of its room on the screen points at it.
 class ArrowView final : public Component {
 public:
     struct Setup {
         Canvas& canvas;
-        /// Anchored at the middle of a parent that covers the screen, and pointing up.
+        /// Pointing up, and anchored at the middle of its room: the part of the screen that it may roam. The caller
+        /// keeps the room clear of buttons, for an arrow on a button would read as "tap this".
         RectTransform& arrowTransform;
     };
 

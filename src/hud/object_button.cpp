@@ -16,4 +16,8 @@ void ObjectButton::SetForceActive(bool active) {
     _canvas.SetEnabled(active);
 }
 
+bool ObjectButton::IsShown() const {
+    return Object().IsActive() && _canvas.Enabled();
+}
+
 }  // namespace Game::UI

@@ -33,6 +33,8 @@ public:
     void SetActive(bool active) { Object().SetActive(active); }
     /// A second switch, apart from SetActive: the button is seen only while both are on.
     void SetForceActive(bool active);
+    /// Both switches are on, so the player sees the button.
+    bool IsShown() const;
 
 private:
     void Start() override;

@@ -1,17 +1,26 @@
 #include "activities/activity_fixture.h"
 #include "activities/drivers/driver.h"
 #include "activities/drivers/driver_garage.h"
+#include "engine/render/particle_system.h"
 #include "game/components/car_components.h"
 #include "game/objects/destination_arrow.h"
 
 namespace {
 
 using namespace Engine;
+using testing::Contains;
+using testing::HasSubstr;
 
 constexpr int kHiringMission = 5;
 using Spots::kBeforeGarageA;
 constexpr Vec3 kNearSchool{-140, 0, 2};
 constexpr Vec3 kSchoolBay{-160, 0, 12};
+constexpr int kFirstMission = 0, kFirstFare = 1, kRacingMission = 2;
+constexpr Vec3 kNearHall{70, 0, -62};
+constexpr Vec3 kWestOfTaxiRank{-128, 0, -128};
+constexpr Vec3 kBeforeTaxiRank{-96, 0, -124};
+constexpr Vec3 kCasinoBay{-40, 0, -116};
+constexpr Vec3 kBeforeSlotPad{-32, 0, -110};
 
 /// The introduction's missions, for a player who does not do as they are told.
 class GuidedMissionTest : public ActivityFixture {
@@ -99,6 +108,84 @@ TEST_F(GuidedMissionTest, ACarThatOnlyGrazesTheSchoolsBayCanStillBeLeft) {
     ASSERT_FALSE(player.Car()->IsDriving());
 
     EXPECT_TRUE(player.GetOut());
+}
+
+/// A hint that tells the player to get out, and the bay where that becomes possible.
+struct GetOutHint {
+    const char* text;
+    int mission;
+    Vec3 start;
+    float heading;
+    /// In the hint's zone, short of the bay.
+    Vec3 shortOfBay;
+    const char* bay;
+};
+
+TEST_F(GuidedMissionTest, AHintToGetOutWaitsUntilTheCarStandsInTheBay) {
+    const GetOutHint hints[] = {{"on the race pad", kRacingMission, kNearHall, 90, {87, 0, -52}, "RacingHall"},
+                                {"hire your first driver", kHiringMission, kNearSchool, 270, {-156, 0, 9}, "School"}};
+    for (const GetOutHint& hint : hints) {
+        SCOPED_TRACE(hint.text);
+        Begin(AboutToHire(SavedGame::DrivingAt(hint.start, hint.heading)).AtMission(hint.mission));
+        ASSERT_TRUE(player.DriveTo(hint.shortOfBay));
+        StepSeconds(1);
+        ASSERT_FALSE(BayOf(hint.bay).IsParked().Value());
+        EXPECT_FALSE(Shows(hint.text));
+
+        ASSERT_TRUE(ParkIn(BayOf(hint.bay)));
+        EXPECT_TRUE(StepUntil([&] { return Shows(hint.text); }, 1));
+        EXPECT_TRUE(Offers("ExitCar"));
+        Close();
+    }
+}
+
+/// A hint of the town's, and a place in its zone.
+struct TownHint {
+    const char* text;
+    SavedGame save;
+    Vec3 spot;
+};
+
+TEST_F(GuidedMissionTest, TheTownsHintsWaitUntilTheIntroductionHasOpenedTheirPlaces) {
+    const TownHint hints[] = {
+        {"Park at the taxi rank", SavedGame::DrivingAt(kWestOfTaxiRank, 90), kBeforeTaxiRank},
+        {"Three of a kind", SavedGame::AfterIntro().WithCar(0, "Pip Hatch", kWestOfTaxiRank).StandingAt(kCasinoBay),
+         kBeforeSlotPad}};
+    for (const TownHint& hint : hints) {
+        for (const int mission : {kFirstFare, SavedGame::AfterIntro().record.MissionIndex}) {
+            SCOPED_TRACE(testing::Message() << hint.text << " in mission " << mission);
+            Begin(SavedGame(hint.save).AtMission(mission));
+            ASSERT_TRUE(player.IsInCar() ? player.DriveTo(hint.spot) : player.WalkTo(hint.spot));
+            StepSeconds(0.5f);
+            EXPECT_EQ(Shows(hint.text), Progress().IntroMissionsCompleted());
+            Close();
+        }
+    }
+}
+
+/// Whether cash spurts up beside `where`.
+bool IsBurstingAt(const GameFixture& game, Vec3 where) {
+    const auto& burst = game.Find<ParticleSystem>("Cash Burst");
+    return burst.IsPlaying() && glm::distance(burst.Transform().Position(), where) < 2;
+}
+
+TEST_F(GuidedMissionTest, TheHouseSaysWhatComesNextAndItsRewardBursts) {
+    Begin(SavedGame::DrivingAt(kBeforeGarageA).AtMission(kFirstMission));
+    const std::vector<std::string>& toasts = WatchToasts();
+    ASSERT_TRUE(player.GetOut() && errands.BuildHouse());
+    EXPECT_TRUE(StepUntil([this] { return IsBurstingAt(*this, Position()); }, 3));
+    EXPECT_THAT(toasts, Contains(HasSubstr("Your house is built")));
+    EXPECT_TRUE(Reaches(kFirstMission + 1));
+}
+
+TEST_F(GuidedMissionTest, TheFirstHireSaysWhatComesNextAndTheLastRewardBursts) {
+    Begin(AboutToHire(SavedGame::DrivingAt(kSchoolBay, 90).WithGarage("Garage A")));
+    const std::vector<std::string>& toasts = WatchToasts();
+    ASSERT_TRUE(player.GetOut() && errands.Hire("Rookie Rae"));
+    EXPECT_THAT(toasts, Contains(HasSubstr("Drive home together")));
+
+    ASSERT_TRUE(DriveHomeAndGetOut() && ParkInGarage() && AssignAndSendOut());
+    EXPECT_TRUE(IsBurstingAt(*this, Position()));
 }
 
 }  // namespace

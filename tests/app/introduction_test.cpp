@@ -8,6 +8,10 @@
 
 using namespace Engine;
 using Game::CollectionType;
+using testing::_;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -59,10 +63,22 @@ TEST_F(Introduction, BriefingWaitsForTheResultToBeClosedAndAHintIsGivenOnce) {
     ASSERT_TRUE(Tap("Continue"));
     EXPECT_TRUE(StepUntil([this] { return Shows("Fancy a race?"); }, 2));
 
-    const auto showsHint = [this] { return Shows("on the race pad"); };
-    PlayUntil(showsHint);
+    const std::vector<std::string>& toasts = WatchToasts();
     PlayUntil([this] { return Progress().CurrentRace() == 1; });
-    EXPECT_FALSE(newcomer.PlayUntil(showsHint, 8)) << "The car is put back in the bay after the race.";
+    newcomer.PlayUntil([] { return false; }, 8);
+    EXPECT_THAT(toasts, Contains(HasSubstr("on the race pad")).Times(1))
+        << "The car is put back in the bay after the race.";
+}
+
+TEST_F(Introduction, WhatFollowsItWaitsWhileABonusMissionSpeaksForItself) {
+    PlayUpTo(kHiring + 1);
+    const std::vector<std::string>& toasts = WatchToasts();
+    ASSERT_TRUE(pastimes.PlayBonusMission()) << Whereabouts();
+    EXPECT_THAT(toasts, ElementsAre(HasSubstr("grab every coin"), HasSubstr("Well played")));
+
+    EXPECT_TRUE(StepUntil([&] { return toasts.size() == 5; }, 20));
+    EXPECT_THAT(toasts, ElementsAre(_, _, HasSubstr("Well done"), HasSubstr("Buy yourself another car"),
+                                    HasSubstr("Tap Missions")));
 }
 
 TEST_F(Introduction, SameSeedAndTouchesGiveTheSameSave) {

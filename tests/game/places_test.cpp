@@ -81,6 +81,15 @@ TEST_F(PlacesTest, TheMallSellsNothingWhileEveryBayIsTaken) {
     EXPECT_THAT(PlaceOf(OwnedCar(6)), IsAt(PlaceOf(MallBay(3))));
 }
 
+TEST_F(PlacesTest, TheFirstCarsPadAnswersANewcomerWhoWalksStraightOntoIt) {
+    Load();
+    ASSERT_TRUE(player.WalkTo(PlaceOf(PadOf("Pip Hatch Stand"))));
+    ASSERT_LT(Now(), 2) << "a quick player is on the pad this soon";
+
+    const std::int64_t price = Find<Game::Objects::Car>("Pip Hatch Stand").Price();
+    EXPECT_TRUE(StepUntil([&] { return Balance() == kStartCash - price; }, 2.5f)) << Whereabouts();
+}
+
 TEST_F(PlacesTest, TheHouseGrowsLevelByLevelUntilItsPadRetires) {
     SavedGame save = SavedGame::AfterIntro().StandingAt(kHomeYard);
     save.money = 10'000'000;

@@ -154,13 +154,12 @@ TEST_F(SaveRecordTest, EntriesThatCannotBeRestoredAreLoggedKeptAndPassedOver) {
                          .WithGarage("Old Shed")
                          .WithGarage("Garage A")
                          .WithCar(-1, "Minus One", kMallRoad)
-                         .WithCar(0, "Lost Hatch", {5000, 0, 0})
                          .WithCar(0, "Pip Hatch", kFirstBay)
                          .WithCar(99, "Future Car", kMallRoad)
                          .SittingInCar()
                          .WithDriver(99, "Nobody Known", kHomeYard)
                          .WithDriver(0, "Rookie Rae", kHomeYard);
-    save.record.Cars[2].DriverGarage = "Old Shed";
+    save.record.Cars[1].DriverGarage = "Old Shed";
     save.record.Drivers[1].GarageName = "Garage D";
     Start(save);
 
@@ -169,11 +168,38 @@ TEST_F(SaveRecordTest, EntriesThatCannotBeRestoredAreLoggedKeptAndPassedOver) {
     EXPECT_THAT(NamesOf(Progress().DriverGarages()), ElementsAre("Garage A"));
     EXPECT_FALSE(Player().IsInCar().Value());
     ASSERT_TRUE(player.GetIn());
-    EXPECT_EQ(StoredRecord().CurrentCar, 2);
-    for (const char* name : {"Old Shed", "Minus One", "Lost Hatch", "Future Car", "Nobody Known"}) {
+    EXPECT_EQ(StoredRecord().CurrentCar, 1);
+    for (const char* name : {"Old Shed", "Minus One", "Future Car", "Nobody Known"}) {
         EXPECT_THAT(Lines(), Contains(HasSubstr(name)));
         EXPECT_THAT(StoredText(), HasSubstr(name));
     }
+}
+
+TEST_F(SaveRecordTest, WhatWasSavedOffTheGroundIsPutDownAtHomeForItWasPaidFor) {
+    Start(SavedGame::AfterIntro()
+              .WithCar(0, "Pip Hatch", {5000, 0, 0})
+              .WithDriver(0, "Rookie Rae", kMallRoad + kUp * 12.0f)
+              .WithCar(1, "Metro Cab", kMallRoad + kUp * 12.0f)
+              .SittingInCar());
+
+    ASSERT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch", "Metro Cab"));
+    ASSERT_THAT(NamesOf(Progress().Drivers()), ElementsAre("Rookie Rae"));
+    EXPECT_EQ(State().CurrentCar(), &OwnedCar(1));
+    EXPECT_TRUE(State().IsInCar());
+    for (Game::Objects::Car* car : Progress().Cars().Items()) EXPECT_TRUE(car->IsInHome().Value()) << car->Name();
+    EXPECT_LT(glm::distance(HiredDriver().Transform().Position(), kFirstHomeDriverPoint), 10);
+    EXPECT_THAT(Lines(), Contains(HasSubstr("\"Metro Cab\" was off the town's ground")));
+
+    const auto warnings = std::ranges::count_if(
+        Lines(), [](const std::string& line) { return line.find("off the town's ground") != std::string::npos; });
+    Restart();
+    EXPECT_TRUE(State().IsInCar());
+    EXPECT_TRUE(OwnedCar(1).IsInHome().Value());
+    EXPECT_EQ(
+        std::ranges::count_if(
+            Lines(), [](const std::string& line) { return line.find("off the town's ground") != std::string::npos; }),
+        warnings)
+        << "they were saved at home";
 }
 
 TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {

@@ -1,11 +1,20 @@
 #include "hud/arrow_view.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/layers.h"
 #include "game/objects/destination_arrow.h"
 #include "game/objects/destination_point.h"
 #include "game/objects/destination_points.h"
+#include "hud/game_ui.h"
 #include "hud/hud_fixture.h"
+#include "hud/ui_button.h"
+#include "support/screen_rects.h"
 #include "town/templates/markers.h"
 
 namespace {
@@ -45,10 +54,14 @@ TEST_F(ArrowViewTest, PointsFromTheGoalsSideOfAnyScreen) {
         Vec3 way;
         Vec2 pixel;
     };
+    // The arrow keeps 50 from the sides, and upright 150 from the top and 420 from the bottom, on a wide screen 290
+    // and 220, in the canvas's units; its middle keeps half its diagonal, 99, further in.
     const Case cases[] = {
-        {{1080, 2340}, {0, 0, 150}, {540, 2340 - 250}},          {{1080, 2340}, {60, 0, 0}, {1080 - 150, 1170}},
-        {{1080, 2340}, {-1.5f, 0, -60}, {540 - 195, 250}},       {{360, 640}, {-60, 0, 60}, {50, 640 - 250 / 3.0f}},
-        {{1080, 540}, {60, 0, -7.5f}, {1080 - 75, 270 - 72.5f}},
+        {{1080, 2340}, {0, 0, 150}, {540, 2340 - 249}},
+        {{1080, 2340}, {60, 0, 0}, {1080 - 149, 1305}},
+        {{1080, 2340}, {-1.5f, 0, -60}, {540 - 195.5f, 519}},
+        {{360, 640}, {-60, 0, 60}, {149 / 3.0f, 640 - 249 / 3.0f}},
+        {{1080, 540}, {60, 0, -7.5f}, {1080 - 74.5f, 206}},
     };
     Start(OnTheLawn());
     for (const Case& test : cases) {
@@ -59,6 +72,33 @@ TEST_F(ArrowViewTest, PointsFromTheGoalsSideOfAnyScreen) {
         ASSERT_TRUE(ScreenArrowShows());
         EXPECT_NEAR(glm::distance(Vec2(ScreenArrow().Position()), test.pixel), 0, 0.5f);
         EXPECT_LT(Angle(ScreenArrow().Up(), {test.way.x, test.way.z, 0}), 10);
+    }
+}
+
+TEST_F(ArrowViewTest, LiesWhollyOnScreenAndOnNoButtonWhereverTheGoalIs) {
+    // Behind, ahead, to either side and towards each corner.
+    const Vec3 ways[] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
+    Start(OnTheLawn());
+    // A stuck car brings up the Home button above the row.
+    Get<UI::GameUI>().HomeButton().SetActive(true);
+    for (const glm::ivec2 phone : kPhones) {
+        Get<Screen>().Resize(phone);
+        for (const Vec3 way : ways) {
+            LeadTo(kLawn + way * 150.0f);
+            const std::string where = fmt::format("{} x {}, goal towards ({}, {})", phone.x, phone.y, way.x, way.z);
+            ASSERT_TRUE(ScreenArrowShows()) << where;
+            ASSERT_TRUE(Offers("HomeButton")) << where;
+
+            const Rect arrow = PixelsOf(RectTransform::Of(ScreenArrow().Object()));
+            EXPECT_TRUE(arrow.x >= 0 && arrow.y >= 0 && arrow.x + arrow.width <= phone.x &&
+                        arrow.y + arrow.height <= phone.y)
+                << where << ": the arrow reaches past the screen";
+            for (const ReachableButton& reachable : Get<CanvasSystem>().ReachableButtons()) {
+                if (!IsOnScreenCanvas(reachable.button->Object())) continue;
+                const Rect both = Overlap(arrow, PixelsOf(reachable.button->RectTransform()));
+                EXPECT_TRUE(both.width == 0 || both.height == 0) << where << ": the arrow lies on " << reachable.name;
+            }
+        }
     }
 }
 

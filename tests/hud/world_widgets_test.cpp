@@ -22,6 +22,8 @@ protected:
         UI::ActionContainer& pad = Town::BuildPad(Scene().Create("Stall"), Get<Town::Theme>(), look);
         Scene().Launch(App().Services());
         pad.Init(price, CollectionType::Cash);
+        // Started under the player's feet, it would wait for them to step off first.
+        StepFrames(1);
         return pad;
     }
 
@@ -113,6 +115,16 @@ TEST_F(WorldWidgetsTest, APadFollowsItsTerms) {
         PlaceAt(kLawn);
         Scene().DestroyImmediate(pad.Object());
     }
+}
+
+TEST_F(WorldWidgetsTest, APadAnswersAPlayerWhoWalksOnInTheFirstSecond) {
+    Load(SavedGame::AfterIntro().StandingAt(kSpot - kForward * 3.0f));
+    AddPad(1000);
+    Push({0, 1}, 0.5f);
+    ASSERT_LT(Now(), 1);
+
+    StepSeconds(2.1f);
+    EXPECT_EQ(Balance(), kStartCash - 1000);
 }
 
 TEST_F(WorldWidgetsTest, APlayerWhoIsRestoredOnAPadBuysNothing) {

@@ -14,6 +14,7 @@ using namespace Game::Collection;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class Collections : public ProgressionFixture {
 protected:
@@ -54,6 +55,20 @@ TEST_F(Collections, CountEachTemplateApartAndLightItsTab) {
               R"({"Type":2,"Index":0,"ObjectIndex":1,"Value":2,"Completed":false},)"
               R"({"Type":2,"Index":0,"ObjectIndex":0,"Value":1,"Completed":false}]})");
     EXPECT_THAT(Signals(), ElementsAre(true, true, false, true));
+}
+
+TEST_F(Collections, LightTheirBadgesFromTheFirstFrameWithThePanelClosed) {
+    Load(OnTheOpenRoad().WithRecord(kCollectionsKey, R"({"Data":[{"Type":3,"ObjectIndex":0,"Value":1},)"
+                                                     R"({"Type":4,"Value":34},{"Type":7,"Value":1000}]})"));
+    StepFrames(1);
+    EXPECT_THAT(Signals(), ElementsAre(false, true, true, true));
+
+    Open("CollectionButton");
+    EXPECT_THAT(Signals(), ElementsAre(false, true, true, true));
+    ASSERT_TRUE(Tap("Finds"));
+    EXPECT_THAT(TextsOf(RowOf("Live Wire")), Contains("Collect"));
+    EXPECT_THAT(TextsOf(RowOf("Coin Jar")), Contains("Collect"));
+    EXPECT_THAT(TextsOf(RowOf("Star Gazer")), Not(Contains("Collect")));
 }
 
 TEST_F(Collections, PayWhatTheirRowShowsOneMilestoneAtATime) {

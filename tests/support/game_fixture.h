@@ -9,6 +9,8 @@
 
 #include "activities/drivers/driver.h"
 #include "activities/drivers/driver_garage.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "game/controllers/i_game_controller.h"
 #include "game/controllers/i_player_state_controller.h"
 #include "game/objects/car.h"
@@ -16,6 +18,7 @@
 #include "game/objects/parking.h"
 #include "game/objects/player.h"
 #include "hud/action_container.h"
+#include "hud/info_view.h"
 #include "progression/skills/i_skills_controller.h"
 #include "support/game_session.h"
 #include "support/log_capture.h"
@@ -70,6 +73,19 @@ protected:
         return count;
     }
 
+    /// Every text that the toast shows from now on, in order, though it be for a frame while the autoplayer is busy.
+    const std::vector<std::string>& WatchToasts() {
+        const auto& toast = Get<Game::UI::InfoView>();
+        const auto& text = *toast.Object().GetInChildren<Engine::Label>();
+        const auto& group = *toast.Object().Get<Engine::CanvasGroup>();
+        auto watch = [this, &text, &group, shown = std::string()]() mutable {
+            if (group.Alpha() == 0) return shown.clear();
+            if (text.Text() != shown) _toasts.push_back(shown = text.Text());
+        };
+        App().Runtime().OnFrameEnded().Subscribe(lifetime, std::move(watch));
+        return _toasts;
+    }
+
     Autoplayer player{*this};
     Errands errands{player};
     Pastimes pastimes{player};
@@ -79,4 +95,5 @@ protected:
 
 private:
     std::deque<int> _counts;
+    std::vector<std::string> _toasts;
 };

@@ -24,7 +24,8 @@ using Kind = PointerEvent::Kind;
 
 constexpr int kStickFinger = 0;
 constexpr int kTapFinger = 1;
-constexpr float kPadsAnswerAfterSeconds = 2.2f;
+/// By then the garages that were driving have set out again, at random moments, and the first words are up.
+constexpr float kSettleSeconds = 2.2f;
 constexpr float kButtonPatienceSeconds = 1.5f;
 constexpr int kDragFrames = 10;
 
@@ -37,7 +38,7 @@ GameSession::GameSession() {
 
 void GameSession::Start() {
     Load();
-    StepSeconds(kPadsAnswerAfterSeconds);
+    StepSeconds(kSettleSeconds);
 }
 
 void GameSession::Start(const SavedGame& save) {

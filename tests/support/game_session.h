@@ -18,7 +18,7 @@ class GameSession {
 public:
     GameSession();
 
-    /// Starts on whatever the folder holds, and waits until pads answer.
+    /// Starts on whatever the folder holds, and waits until the town has settled.
     void Start();
     void Start(const SavedGame& save);
     /// Starts without running a single frame.

@@ -84,6 +84,10 @@ bool Pastimes::DriveTheCourse(const Autoplayer::Until& until) {
 }
 
 bool Pastimes::PlayBonusMission() {
+    return RunBonusMission() && CloseResult();
+}
+
+bool Pastimes::RunBonusMission() {
     const Game::Missions::BonusMission* mission = _game.Progress().NextBonusMission();
     if (!mission || !Start("bonus")) return false;
     _game.StepSeconds(kSettleSeconds);
@@ -92,7 +96,7 @@ bool Pastimes::PlayBonusMission() {
     } else {
         ClearField(*mission);
     }
-    return !mission->IsUnderWay() && CloseResult();
+    return !mission->IsUnderWay();
 }
 
 void Pastimes::ClearField(const Game::Missions::BonusMission& mission) {

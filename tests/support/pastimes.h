@@ -20,6 +20,8 @@ public:
     bool PlayRace();
     /// Solves a maze, or clears a field to its last pick-up.
     bool PlayBonusMission();
+    /// The same, up to the frame that ends the run, before its result is closed.
+    bool RunBonusMission();
 
     /// The fare that the taxi rank always has. The player must be in a car.
     bool PlayRankFare();

@@ -9,58 +9,43 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/data/camera_ids.h"
 #include "game/objects/car_buying_container.h"
 #include "hud/info_view.h"
+#include "progression/collection/collection_item.h"
 #include "progression/collection/collection_object.h"
 #include "support/game_fixture.h"
+#include "support/scene_search.h"
+#include "support/screen_rects.h"
 
 namespace {
 
 using Engine::Rect;
 using Engine::Vec2;
 
-/// The phones that every screen must suit: small, common and tall upright, and one on its side.
-constexpr glm::ivec2 kPhones[] = {{360, 640}, {540, 1080}, {1080, 2340}, {1080, 540}};
 /// What a rounded edge or the reach of a thumb may stick out by, in the canvas's units.
 constexpr float kSlack = 4;
 
-Rect PixelsOf(const Engine::RectTransform& rect) {
-    Vec2 low(1e9f), high(-1e9f);
-    for (const Engine::Vec3 corner : rect.WorldCorners()) {
-        low = glm::min(low, Vec2(corner));
-        high = glm::max(high, Vec2(corner));
+/// Whether a widget is drawn: it, its object and every canvas above it are on, and nothing above it fades it out.
+bool IsDrawn(const Engine::Graphic& graphic) {
+    if (!graphic.Enabled() || !graphic.Object().IsActive() || graphic.Alpha() <= 0) return false;
+    for (const Engine::GameObject* above = &graphic.Object(); above; above = above->Parent()) {
+        if (const auto* canvas = above->Get<Engine::Canvas>(); canvas && !canvas->Enabled()) return false;
+        if (const auto* group = above->Get<Engine::CanvasGroup>(); group && group->Alpha() <= 0) return false;
     }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return true;
 }
 
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
-    const Vec2 size = glm::max(high - low, Vec2(0));
-    return {low.x, low.y, size.x, size.y};
-}
-
-/// What of a button shows: a list's window cuts off the rows that are scrolled past it.
-Rect ShownPixelsOf(const Engine::Button& button) {
-    Rect shown = PixelsOf(button.RectTransform());
-    for (const Engine::GameObject* above = button.Object().Parent(); above; above = above->Parent()) {
-        if (const auto* list = above->Get<Engine::ScrollView>())
-            shown = Overlap(shown, PixelsOf(list->RectTransform()));
-    }
-    return shown;
-}
-
-/// Buttons that hang over things in the town move with them, so only those of the screen's own canvases count.
-bool IsOnScreenCanvas(const Engine::Button& button) {
-    const Engine::Canvas* root = nullptr;
-    for (const Engine::GameObject* above = &button.Object(); above; above = above->Parent()) {
-        if (const auto* canvas = above->Get<Engine::Canvas>()) root = canvas;
-    }
-    return root && root->Settings().space == Engine::CanvasSpace::Screen;
+/// The names from the root down, to tell the reader which widget it is.
+std::string PathOf(const Engine::GameObject& object) {
+    const Engine::GameObject* parent = object.Parent();
+    return parent ? PathOf(*parent) + "/" + object.Name() : object.Name();
 }
 
 Rect RectAround(const std::vector<Engine::Vec3>& pixels) {
@@ -73,7 +58,7 @@ Rect RectAround(const std::vector<Engine::Vec3>& pixels) {
 }
 
 /// What of the town the camera shows, in pixels.
-Rect PixelsOf(const Engine::Camera& camera, const Engine::Bounds& box) {
+Rect PixelsSeenBy(const Engine::Camera& camera, const Engine::Bounds& box) {
     std::vector<Engine::Vec3> pixels;
     for (int corner = 0; corner < 8; ++corner) {
         const Engine::Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
@@ -82,7 +67,7 @@ Rect PixelsOf(const Engine::Camera& camera, const Engine::Bounds& box) {
     return RectAround(pixels);
 }
 
-Rect PixelsOf(const Engine::Camera& camera, const Engine::RectTransform& worldWidget) {
+Rect PixelsSeenBy(const Engine::Camera& camera, const Engine::RectTransform& worldWidget) {
     std::vector<Engine::Vec3> pixels;
     for (const Engine::Vec3 corner : worldWidget.WorldCorners()) pixels.push_back(camera.WorldToScreen(corner));
     return RectAround(pixels);
@@ -99,18 +84,34 @@ Engine::Bounds BoundsOf(const Engine::GameObject& object) {
 
 class ScreenFit : public GameFixture {
 protected:
+    bool IsOnScreen(const Rect& pixels) const {
+        const Vec2 screen = glm::vec2(options.runtime.screenSize);
+        const float slack = kSlack * std::min(screen.x, screen.y) / Engine::Canvas::kShorterSide;
+        return pixels.x >= -slack && pixels.y >= -slack && pixels.x + pixels.width <= screen.x + slack &&
+               pixels.y + pixels.height <= screen.y + slack;
+    }
+
+    /// Everything drawn on the screen lies wholly on it, but for what a list's window cuts off.
+    void ExpectEverythingDrawnFits(const std::string& where) {
+        for (const Engine::Graphic* graphic : AllActive<Engine::Graphic>(Scene())) {
+            if (!IsOnScreenCanvas(graphic->Object()) || !IsDrawn(*graphic)) continue;
+            const Rect shown = ShownPixelsOf(graphic->RectTransform());
+            if (shown.width > 0 && shown.height > 0) {
+                EXPECT_TRUE(IsOnScreen(shown)) << where << ": " << PathOf(graphic->Object()) << " runs off the screen";
+            }
+        }
+    }
+
     /// Every button that a thumb can reach lies wholly on the screen, and no two of them cover each other.
     void ExpectEveryButtonFits(const std::string& where) {
         const Vec2 screen = glm::vec2(options.runtime.screenSize);
         const float slack = kSlack * std::min(screen.x, screen.y) / Engine::Canvas::kShorterSide;
         std::vector<std::pair<std::string, Rect>> shown;
         for (const Engine::ReachableButton& reachable : Get<Engine::CanvasSystem>().ReachableButtons()) {
-            if (!IsOnScreenCanvas(*reachable.button)) continue;
-            const Rect pixels = ShownPixelsOf(*reachable.button);
+            if (!IsOnScreenCanvas(reachable.button->Object())) continue;
+            const Rect pixels = ShownPixelsOf(reachable.button->RectTransform());
             const std::string name = where + ": " + reachable.name;
-            EXPECT_TRUE(pixels.x >= -slack && pixels.y >= -slack && pixels.x + pixels.width <= screen.x + slack &&
-                        pixels.y + pixels.height <= screen.y + slack)
-                << name << " reaches past the screen";
+            EXPECT_TRUE(IsOnScreen(pixels)) << name << " reaches past the screen";
             for (const auto& [other, otherPixels] : shown) {
                 const Rect both = Overlap(pixels, otherPixels);
                 EXPECT_TRUE(both.width <= slack || both.height <= slack) << name << " covers " << other;
@@ -131,8 +132,9 @@ protected:
             covers.emplace_back("the hint", PixelsOf(*Get<Game::UI::InfoView>().Object().Get<Engine::RectTransform>()));
         }
         for (const Engine::ReachableButton& reachable : Get<Engine::CanvasSystem>().ReachableButtons()) {
-            if (IsOnScreenCanvas(*reachable.button))
-                covers.emplace_back(reachable.name, ShownPixelsOf(*reachable.button));
+            if (IsOnScreenCanvas(reachable.button->Object())) {
+                covers.emplace_back(reachable.name, ShownPixelsOf(reachable.button->RectTransform()));
+            }
         }
         return covers;
     }
@@ -174,13 +176,37 @@ TEST_F(ScreenFit, EveryPanelFitsEveryPhoneUprightAndOnItsSide) {
             ASSERT_TRUE(Tap(panel.opener)) << size << ", " << panel.opener;
             StepSeconds(1);
             ExpectEveryButtonFits(size + ", " + panel.opener);
+            ExpectEverythingDrawnFits(size + ", " + panel.opener);
             for (const char* tab : panel.tabs) {
                 ASSERT_TRUE(Tap(tab)) << size << ", " << tab;
                 StepSeconds(1);
                 ExpectEveryButtonFits(size + ", " + panel.opener + ", " + tab);
+                ExpectEverythingDrawnFits(size + ", " + panel.opener + ", " + tab);
             }
             ASSERT_TRUE(Tap("Close")) << size << ", " << panel.opener;
             StepSeconds(1);
+        }
+        Close();
+    }
+}
+
+TEST_F(ScreenFit, EveryCollectionRowShowsWholeOnAnUprightPhone) {
+    for (const glm::ivec2 phone : kPhones) {
+        if (phone.x > phone.y) continue;
+        options.runtime.screenSize = phone;
+        Start(SavedGame::AfterIntro());
+        const std::string size = std::to_string(phone.x) + " x " + std::to_string(phone.y);
+        ASSERT_TRUE(Tap("CollectionButton")) << size;
+        for (const char* tab : {"Cars", "Drivers", "Finds"}) {
+            ASSERT_TRUE(Tap(tab)) << size << ", " << tab;
+            StepSeconds(1);
+            const auto rows = AllActive<Game::Collection::CollectionItem>(Scene());
+            EXPECT_FALSE(rows.empty()) << size << ", " << tab;
+            for (const auto* row : rows) {
+                const Engine::RectTransform& rect = Engine::RectTransform::Of(row->Object());
+                EXPECT_NEAR(ShownPixelsOf(rect).height, PixelsOf(rect).height, 1)
+                    << size << ", " << tab << ": " << row->Config().Title << " is cut off";
+            }
         }
         Close();
     }
@@ -217,10 +243,10 @@ TEST_F(ScreenFit, TheFirstViewShowsEveryCarOfTheMallWholeWithItsName) {
         ASSERT_EQ(stands.size(), 6u);
         for (const Game::Objects::CarBuyingContainer* stand : stands) {
             const std::string car = stand->Car().Object().Name();
-            ExpectInClearView(PixelsOf(MainCamera(), BoundsOf(stand->Car().Object())), SizeOf(phone) + ", " + car);
+            ExpectInClearView(PixelsSeenBy(MainCamera(), BoundsOf(stand->Car().Object())), SizeOf(phone) + ", " + car);
             for (const auto* label : stand->Object().GetAllInChildren<Engine::Label>()) {
                 if (label->Text() != car) continue;
-                ExpectInClearView(PixelsOf(MainCamera(), label->RectTransform()),
+                ExpectInClearView(PixelsSeenBy(MainCamera(), label->RectTransform()),
                                   SizeOf(phone) + ", the name of " + car);
             }
         }
@@ -239,7 +265,7 @@ TEST_F(ScreenFit, TheFirstCoinFieldLiesWhollyInClearView) {
         ASSERT_FALSE(coins.empty());
         for (const auto* coin : coins) {
             const Engine::Vec3 at = coin->Transform().Position();
-            ExpectInClearView(PixelsOf(MainCamera(), BoundsOf(coin->Object())),
+            ExpectInClearView(PixelsSeenBy(MainCamera(), BoundsOf(coin->Object())),
                               SizeOf(phone) + ", the coin at " + std::to_string(at.x) + ", " + std::to_string(at.z));
         }
         Close();

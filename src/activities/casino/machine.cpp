@@ -7,7 +7,9 @@
 #include "engine/ui/button.h"
 #include "foundation/extensions/array_extensions.h"
 #include "foundation/managers/i_balance_manager.h"
+#include "foundation/services/i_prefs_service.h"
 #include "game/controllers/i_cars_controller.h"
+#include "game/controllers/i_game_controller.h"
 #include "hud/action_container.h"
 #include "hud/game_ui.h"
 #include "progression/collection/burst_animation.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr std::size_t kDecidingReel = 2;
 constexpr Vec3 kPrizeCarRotation{0, 90, 0};
+/// In the store only while the reels turn towards a win.
+constexpr std::string_view kWinningsKey = "SlotMachineWinnings";
 
 }  // namespace
 
@@ -32,15 +36,21 @@ Machine::Machine(Setup setup)
       _payouts(std::move(setup.payouts)) {}
 
 void Machine::Inject(Container& container) {
-    container.Fill(_carsController, _balanceManager, _skillsController, _gameUI, _burstAnimations, _appLifecycle);
+    container.Fill(_carsController, _balanceManager, _skillsController, _gameUI, _burstAnimations, _appLifecycle,
+                   _prefsService, _gameController);
 }
 
 void Machine::Start() {
+    if (_prefsService->HasKey(kWinningsKey)) {
+        const auto winnings = _prefsService->Load<Winnings>(kWinningsKey);
+        _prefsService->Delete(kWinningsKey);
+        Pay(winnings);
+    }
     for (Reel* reel : _reels) reel->Init(*this, GetRandomSymbol());
     _spinActionContainer.OnInvoke().Subscribe(*this, [this] { ShowControls(); });
     _spinActionContainer.OnExit().Subscribe(*this, [this] { _gameUI->SpinButton().Object().SetActive(false); });
     _spinActionContainer.Init(_spinPrice, _spinCollectionType);
-    // Nothing of the machine is saved, so a spin that is paid for must pay out before the game goes away.
+    // A spin that is paid for pays out before the game goes away.
     _appLifecycle->OnPaused().Subscribe(*this, [this] { FinishSpin(); });
     _appLifecycle->OnClosing().Subscribe(*this, [this] { FinishSpin(); });
 }
@@ -67,6 +77,7 @@ void Machine::Spin() {
     _gameUI->StopButton().Object().SetActive(true);
 
     const PayoutData& outcome = DrawOutcome();
+    StoreWinnings(outcome);
     for (std::size_t i = 0; i < _reels.size(); ++i) {
         _reels[i]->Spin(_symbols[outcome.Indices[i]], [this, i, &outcome] {
             if (i == kDecidingReel) OnComplete(outcome);
@@ -89,19 +100,31 @@ void Machine::FinishSpin() {
     for (Reel* reel : _reels) reel->Finish();
 }
 
+void Machine::StoreWinnings(const PayoutData& outcome) {
+    // During the introduction the price of the spin is not stored either.
+    if (outcome.Amount <= 0 && outcome.CarIndex < 0) return;
+    if (!_gameController->IntroMissionsCompleted()) return;
+    _prefsService->Save(kWinningsKey, Winnings{outcome.CollectionType, outcome.Amount, outcome.CarIndex});
+}
+
 void Machine::OnComplete(const PayoutData& payout) {
     _isSpinning = false;
     _isStopping = false;
     _gameUI->StopButton().Object().SetActive(false);
-    if (payout.CarIndex >= 0) {
-        _carsController->AddCar({.Index = payout.CarIndex,
+    _prefsService->Delete(kWinningsKey);
+    Pay({payout.CollectionType, payout.Amount, payout.CarIndex});
+}
+
+void Machine::Pay(const Winnings& winnings) {
+    if (winnings.CarIndex >= 0) {
+        _carsController->AddCar({.Index = winnings.CarIndex,
                                  .Actions = {Data::CarAction::Drive, Data::CarAction::Park},
                                  .Position = _carPoint.Position(),
                                  .Rotation = kPrizeCarRotation});
     }
-    if (payout.Amount > 0) {
-        _balanceManager->AddBalanceByCollection(payout.Amount, payout.CollectionType);
-        Collection::PlayBurst(*_burstAnimations, payout.CollectionType, Transform().Position());
+    if (winnings.Amount > 0) {
+        _balanceManager->AddBalanceByCollection(winnings.Amount, winnings.Type);
+        Collection::PlayBurst(*_burstAnimations, winnings.Type, Transform().Position());
     }
 }
 

@@ -15,7 +15,8 @@ namespace Game::Casino {
 class Reel;
 
 /// The slot machine. A spin is paid for, its outcome drawn at once from a weighted table, and paid when the reels
-/// have stopped on it. A second press only stops them sooner.
+/// have stopped on it. A second press only stops them sooner. A win is stored from the moment it is drawn, so that a
+/// game killed while the reels turn pays it at the next start.
 class Machine final : public Component {
 public:
     using SymbolData = Casino::SymbolData;
@@ -28,6 +29,20 @@ public:
         std::int64_t Amount = 0;
         /// The car template that is won, or -1.
         int CarIndex = -1;
+    };
+
+    /// A win that has been drawn and not yet paid.
+    struct Winnings {
+        Collection::CollectionType Type = Collection::CollectionType::Cash;
+        std::int64_t Amount = 0;
+        int CarIndex = -1;
+
+        template <class Fields>
+        void Describe(Fields& field) {
+            field("Type", Type);
+            field("Amount", Amount);
+            field("CarIndex", CarIndex);
+        }
     };
 
     struct Setup {
@@ -59,6 +74,8 @@ private:
     void ShowControls();
     const PayoutData& DrawOutcome();
     void FinishSpin();
+    void StoreWinnings(const PayoutData& outcome);
+    void Pay(const Winnings& winnings);
 
     CollectionType _spinCollectionType;
     std::int64_t _spinPrice;
@@ -75,6 +92,8 @@ private:
     UI::GameUI* _gameUI = nullptr;
     const SceneList<Collection::BurstAnimation>* _burstAnimations = nullptr;
     AppLifecycle* _appLifecycle = nullptr;
+    IPrefsService* _prefsService = nullptr;
+    Controllers::IGameController* _gameController = nullptr;
 
     bool _isSpinning = false;
     bool _isStopping = false;

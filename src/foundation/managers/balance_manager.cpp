@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/app_lifecycle.h"
 #include "engine/platform/preference_store.h"
@@ -16,6 +17,8 @@ using Extensions::NumberExtensions::SaturatingAdd;
 using Extensions::NumberExtensions::SaturatingSubtract;
 
 constexpr int kResetTouches = 4;
+/// In the store only while a count is under way.
+constexpr std::string_view kOwedKey = "BalanceCountsOwed";
 
 }  // namespace
 
@@ -26,6 +29,8 @@ void BalanceManager::Inject(Container& container) {
 
 void BalanceManager::Initialize() {
     Load();
+    const bool wasOwed = _prefsService->HasKey(kOwedKey);
+    CollectOwed();
     // The game never runs up a debt, so one that is stored comes from a damaged file.
     for (std::int64_t* stored : {&_repository.Money, &_repository.Coins, &_repository.Diamonds}) {
         *stored = std::max<std::int64_t>(*stored, 0);
@@ -36,6 +41,7 @@ void BalanceManager::Initialize() {
     KeepStored(_money, _repository.Money);
     KeepStored(_coins, _repository.Coins);
     KeepStored(_diamonds, _repository.Diamonds);
+    if (wasOwed) Save();
 
     const auto isResetGesture = [this] { return _input->TouchCount() >= kResetTouches; };
     _scene->Timers().When(isResetGesture).Subscribe(_lifetime, [this] { _store->DeleteAll(); });
@@ -72,6 +78,25 @@ void BalanceManager::AddBalanceByAnimation(std::int64_t amount, CollectionType t
     // It is the amount that is counted, not the balance, so whatever else changes the balance meanwhile stays.
     const auto onStep = [this, &count](std::int64_t total) { PayUpTo(count, total); };
     count.steps = Utils::Helpers::CountAnimation(*_scene, _lifetime, std::int64_t{0}, amount, onStep, duration);
+    if (!_saveManually) Save();
+}
+
+void BalanceManager::Save() {
+    ManagerWithRepository::Save();
+    std::vector<OwedAmount> owed;
+    for (const Count& count : _counts) {
+        if (count.paid != count.amount) owed.push_back({count.type, count.amount - count.paid});
+    }
+    if (owed.empty()) return _prefsService->Delete(kOwedKey);
+    _prefsService->Save(kOwedKey, owed);
+}
+
+void BalanceManager::CollectOwed() {
+    for (const OwedAmount& owed : _prefsService->Load<std::vector<OwedAmount>>(kOwedKey)) {
+        if (owed.Type == CollectionType::Cash) _repository.Money = SaturatingAdd(_repository.Money, owed.Amount);
+        if (owed.Type == CollectionType::Gem) _repository.Diamonds = SaturatingAdd(_repository.Diamonds, owed.Amount);
+        if (owed.Type == CollectionType::Coin) _repository.Coins = SaturatingAdd(_repository.Coins, owed.Amount);
+    }
 }
 
 void BalanceManager::KeepStored(const Property<std::int64_t>& balance, std::int64_t& field) {

@@ -28,8 +28,21 @@ struct BalanceRepository {
     }
 };
 
-/// Holds and stores the balances. It also carries the hidden reset: the first time that four fingers are on the
-/// screen, the whole preference store is emptied.
+/// What a count has still to pay into a balance. Stored beside the balances, so that a kill loses none of it.
+struct OwedAmount {
+    CollectionType Type = CollectionType::Cash;
+    std::int64_t Amount = 0;
+
+    template <class Fields>
+    void Describe(Fields& field) {
+        field("Type", Type);
+        field("Amount", Amount);
+    }
+};
+
+/// Holds and stores the balances. What a count has yet to pay is stored with them and paid at the next start, so the
+/// store always holds everything that has been granted. It also carries the hidden reset: the first time that four
+/// fingers are on the screen, the whole preference store is emptied.
 class BalanceManager final : public ::Managers::ManagerWithRepository<BalanceRepository>,
                              public Interfaces::IBalanceManager,
                              public IInitializable,
@@ -52,7 +65,8 @@ public:
     Property<std::int64_t>* GetBalance(CollectionType type) override;
     void AddBalanceByCollection(std::int64_t amount, CollectionType type) override;
     void AddBalanceByAnimation(std::int64_t amount, CollectionType type, float duration) override;
-    void Save() override { ManagerWithRepository::Save(); }
+    /// Writes the balances and what the counts still owe, together.
+    void Save() override;
 
 private:
     /// An amount on its way into a balance.
@@ -65,6 +79,8 @@ private:
 
     std::string RepoKey() const override { return "askjdbaidbasidknsamdkals"; }
     void KeepStored(const Property<std::int64_t>& balance, std::int64_t& field);
+    /// Pays into the record what the counts of the last run still owed.
+    void CollectOwed();
     void PayUpTo(Count& count, std::int64_t total);
     void SettleCounts();
 

@@ -10,13 +10,9 @@
 #include "game/objects/position_points.h"
 
 namespace Game::Controllers {
-namespace {
+namespace {}  // namespace
 
-constexpr Vec2 kDriverFootprint{1.5f, 1.5f};
-
-}  // namespace
-
-DriversController::DriversController() : _freeGround(kDriverFootprint) {}
+DriversController::DriversController() : _freeGround(FreeGround::kDriverFootprint) {}
 
 void DriversController::Inject(Container& container) {
     _container = &container;

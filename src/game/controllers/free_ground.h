@@ -19,6 +19,7 @@ class FreeGround {
 public:
     /// The largest car, with room to get in.
     static constexpr Vec2 kCarFootprint{3.6f, 5.6f};
+    static constexpr Vec2 kDriverFootprint{1.5f, 1.5f};
 
     /// `footprint` is the width and length of what is to be placed.
     explicit FreeGround(Vec2 footprint) : _footprint(footprint) {}

@@ -16,6 +16,7 @@
 #include "game/objects/car.h"
 #include "game/objects/find_by_name.h"
 #include "game/objects/player.h"
+#include "game/objects/position_points.h"
 
 namespace Game::Controllers {
 namespace {
@@ -40,7 +41,10 @@ Drivers::DriverGarage* FindOwnedGarage(IGameController& game, const std::string&
 
 void TownArchivist::Inject(Container& container) {
     _container = &container;
-    container.Fill(_scene, _physics, _player, _playerStateController, _cars, _drivers, _driverGarages);
+    container.Fill(_scene, _physics, _player, _playerStateController, _cars, _drivers, _driverGarages, _homeCarsPoints,
+                   _homeDriversPoints);
+    _groundForCars.Inject(container);
+    _groundForDrivers.Inject(container);
 }
 
 void TownArchivist::RestorePossessions(Data::GameRepository& record, IGameController& game) {
@@ -68,7 +72,7 @@ void TownArchivist::Restore(Data::GarageData& entry, IGameController& game) {
 }
 
 void TownArchivist::Restore(Data::CarData& entry, IGameController& game) {
-    entry.Car = Rebuild(*_cars, entry);
+    entry.Car = Rebuild(*_cars, entry, _groundForCars, *_homeCarsPoints);
     if (!entry.Car) return;
     entry.Car->SetOwned(true);
     Drivers::DriverGarage* garage = FindOwnedGarage(game, entry.DriverGarage, entry.Name);
@@ -77,23 +81,31 @@ void TownArchivist::Restore(Data::CarData& entry, IGameController& game) {
 }
 
 void TownArchivist::Restore(Data::DriverData& entry, IGameController& game) {
-    entry.Driver = Rebuild(*_drivers, entry);
+    entry.Driver = Rebuild(*_drivers, entry, _groundForDrivers, *_homeDriversPoints);
     if (!entry.Driver) return;
     if (auto* garage = FindOwnedGarage(game, entry.GarageName, entry.Name)) garage->SetDriver(*entry.Driver);
     game.Drivers().Add(entry.Driver);
 }
 
 template <class T, class Entry>
-T* TownArchivist::Rebuild(const SceneList<T>& templates, const Entry& entry) {
-    if (entry.Index < 0 || std::cmp_greater_equal(entry.Index, templates.size()) || !IsInTown(entry.Position)) {
-        Log::Warning("The saved \"{}\" can't be restored from template {} at {}", entry.Name, entry.Index,
-                     entry.Position.ToString());
+T* TownArchivist::Rebuild(const SceneList<T>& templates, const Entry& entry, const FreeGround& ground,
+                          Objects::PositionPoints& home) {
+    if (entry.Index < 0 || std::cmp_greater_equal(entry.Index, templates.size())) {
+        Log::Warning("The saved \"{}\" can't be restored from template {}", entry.Name, entry.Index);
         return nullptr;
     }
     const T& original = *templates[entry.Index];
+    Vec3 position = entry.Position;
+    Quat rotation = FromEuler(entry.Rotation);
+    if (!IsInTown(position)) {
+        position = ground.Among(home);
+        rotation = kNoRotation;
+        Log::Warning("The saved \"{}\" was off the town's ground at {}, and is put down at home, at {}", entry.Name,
+                     entry.Position.ToString(), Data::SerializableVector3(position).ToString());
+    }
     // A car saved in mid-bounce, or a driver saved riding in one, belongs on the ground.
-    const Vec3 position(entry.Position.X, original.Transform().Position().y, entry.Position.Z);
-    T& copy = _scene->Instantiate(original, *_container, {.position = position, .rotation = FromEuler(entry.Rotation)});
+    position.y = original.Transform().Position().y;
+    T& copy = _scene->Instantiate(original, *_container, {.position = position, .rotation = rotation});
     copy.Object().SetName(entry.Name);
     return &copy;
 }

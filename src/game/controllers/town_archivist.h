@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/container.h"
+#include "game/controllers/free_ground.h"
 #include "game/data/game_repository.h"
 
 namespace Engine {
@@ -15,8 +16,9 @@ class TownArchivist {
 public:
     void Inject(Container& container);
 
-    /// Rebuilds the garages, cars and drivers, links their entries and adds them to `game`. An entry that can't be
-    /// restored is logged and left in the record, unlinked.
+    /// Rebuilds the garages, cars and drivers, links their entries and adds them to `game`. A car or driver saved
+    /// off the town's ground is logged and put down at home, since it has been paid for. An entry whose template or
+    /// garage is unknown is logged and left in the record, unlinked.
     void RestorePossessions(Data::GameRepository& record, IGameController& game);
     void RestorePlayer(const Data::PlayerData& entry);
 
@@ -33,7 +35,8 @@ private:
     void Restore(Data::CarData& entry, IGameController& game);
     void Restore(Data::DriverData& entry, IGameController& game);
     template <class T, class Entry>
-    T* Rebuild(const SceneList<T>& templates, const Entry& entry);
+    T* Rebuild(const SceneList<T>& templates, const Entry& entry, const FreeGround& ground,
+               Objects::PositionPoints& home);
     bool IsInTown(Vec3 position) const;
 
     Container* _container = nullptr;
@@ -44,6 +47,10 @@ private:
     const SceneList<Objects::Car>* _cars = nullptr;
     const SceneList<Drivers::Driver>* _drivers = nullptr;
     const SceneList<Drivers::DriverGarage>* _driverGarages = nullptr;
+    Objects::HomeCarsPoints* _homeCarsPoints = nullptr;
+    Objects::HomeDriversPoints* _homeDriversPoints = nullptr;
+    FreeGround _groundForCars{FreeGround::kCarFootprint};
+    FreeGround _groundForDrivers{FreeGround::kDriverFootprint};
 };
 
 }  // namespace Game::Controllers

@@ -43,6 +43,10 @@ void Player::SetActive(bool active) {
     Object().SetActive(active);
 }
 
+bool Player::StandsIn(const Collider& zone) const {
+    return Object().IsActive() && zone.Overlaps(_characterController);
+}
+
 void Player::Update() {
     if (_joystick->IsPushed()) {
         Move();

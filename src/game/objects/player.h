@@ -35,6 +35,8 @@ public:
 
     /// A hidden player has left every zone they stood in.
     void SetActive(bool active);
+    /// Whether the player is out in the town and inside the zone, whether or not either has been told so yet.
+    bool StandsIn(const Collider& zone) const;
     /// One frame of walking.
     void Move();
 

@@ -31,6 +31,10 @@ void CollectionView::Inject(Container& container) {
 }
 
 void CollectionView::Start() {
+    // The badges need no rows, so they are right from the first frame, open or not.
+    UpdateState();
+    _collectionController->OnNewItemCollected().Subscribe(*this, [this] { UpdateState(); });
+    _collectionController->OnRewardCollected().Subscribe(*this, [this] { UpdateState(); });
     Timers().AfterFrames(kFramesBeforeRows).Subscribe(*this, [this] { BuildTabs(); });
 }
 
@@ -47,9 +51,6 @@ void CollectionView::BuildTabs() {
         InitTab(_configs[tab], *_tabs[tab]);
     }
     OnTabSelected(0);
-    UpdateState();
-    _collectionController->OnNewItemCollected().Subscribe(*this, [this] { UpdateState(); });
-    _collectionController->OnRewardCollected().Subscribe(*this, [this] { UpdateState(); });
 }
 
 void CollectionView::InitTab(const std::vector<CollectionConfig>& configs, GameObject& page) {

@@ -5,8 +5,10 @@
 #include "engine/platform/app_lifecycle.h"
 #include "engine/reactive/scheduler.h"
 #include "foundation/managers/i_balance_manager.h"
+#include "foundation/services/i_prefs_service.h"
 #include "game/controllers/i_cars_controller.h"
 #include "game/controllers/i_drivers_controller.h"
+#include "game/controllers/i_game_controller.h"
 #include "progression/collection/i_collection_controller.h"
 #include "progression/rewards/rewards_view.h"
 
@@ -14,16 +16,24 @@ namespace Game::Rewards {
 namespace {
 
 constexpr float kCountUpSeconds = 3;
+/// In the store only while something waits.
+constexpr std::string_view kQueueKey = "RewardQueue";
 
 }  // namespace
 
 void RewardsController::Inject(Container& container) {
     container.Fill(_rewardsView, _carsController, _driversController, _collectionController, _balanceManager,
-                   _appLifecycle, _timers);
+                   _gameController, _prefsService, _appLifecycle, _timers);
 }
 
 void RewardsController::Initialize() {
     _appLifecycle->OnPaused().Subscribe(_lifetime, [this] { Settle(); });
+    // A frame later, like the showrooms' orders, so that the town is standing when the trails fly.
+    const auto waiting = _prefsService->Load<std::vector<Shop::ProductData>>(kQueueKey);
+    _timers->NextFrame().Subscribe(_lifetime, [this, waiting] {
+        Reward(waiting);
+        StoreQueue();
+    });
 }
 
 void RewardsController::Dispose() {
@@ -41,6 +51,7 @@ void RewardsController::Reward(const std::vector<Shop::ProductData>& products) {
 
 void RewardsController::Enqueue(const Shop::ProductData& product) {
     _queue.push_back(product);
+    StoreQueue();
     if (!_isRewarding) Process();
 }
 
@@ -63,7 +74,15 @@ void RewardsController::Process() {
 Shop::ProductData RewardsController::Dequeue() {
     const Shop::ProductData product = _queue.front();
     _queue.pop_front();
+    // Its grant stores it elsewhere within this frame: in the balances' counts, or in the showrooms' orders.
+    StoreQueue();
     return product;
+}
+
+void RewardsController::StoreQueue() {
+    // During the introduction the balances are stored only between missions, and so is nothing of this.
+    if (_queue.empty() || !_gameController->IntroMissionsCompleted()) return _prefsService->Delete(kQueueKey);
+    _prefsService->Save(kQueueKey, std::vector<Shop::ProductData>(_queue.begin(), _queue.end()));
 }
 
 void RewardsController::Grant(const Shop::ProductData& product, const std::function<void()>& done) {
@@ -90,6 +109,7 @@ void RewardsController::Settle() {
             Grant(product, [] {});
         }
     }
+    StoreQueue();
     _collectionPosition.reset();
 }
 

@@ -14,8 +14,9 @@ class AppLifecycle;
 
 namespace Game::Rewards {
 
-/// The reward queue. It is not stored: when the game closes, whatever still waits is granted on the spot. A paused
-/// game may be killed, so a pause grants everything but the cars and drivers, which need the player's choice.
+/// The reward queue. When the game closes, whatever still waits is granted on the spot, and a pause grants everything
+/// but the cars and drivers, which need the player's choice. A phone may kill the game at any moment, so what waits is
+/// also kept in the store, and the next start grants it.
 class RewardsController final : public IRewardsController, public IInitializable, public IDisposable {
 public:
     void Inject(Container& container);
@@ -32,6 +33,7 @@ private:
     void Enqueue(const Shop::ProductData& product);
     void Process();
     Shop::ProductData Dequeue();
+    void StoreQueue();
     /// Calls `done` once the player has seen the product arrive.
     void Grant(const Shop::ProductData& product, const std::function<void()>& done);
     /// Empties the queue: amounts are granted with no animation, and cars and drivers go to wait at the showrooms.
@@ -42,6 +44,8 @@ private:
     Controllers::IDriversController* _driversController = nullptr;
     Collection::ICollectionController* _collectionController = nullptr;
     IBalanceManager* _balanceManager = nullptr;
+    Controllers::IGameController* _gameController = nullptr;
+    IPrefsService* _prefsService = nullptr;
     AppLifecycle* _appLifecycle = nullptr;
     Scheduler* _timers = nullptr;
 

@@ -16,6 +16,13 @@ struct ProductData {
     /// Whether `Value` names a template rather than an amount.
     bool IsTemplate() const { return Type == CollectionType::Car || Type == CollectionType::Driver; }
     bool operator==(const ProductData&) const = default;
+
+    template <class Fields>
+    void Describe(Fields& field) {
+        field("Type", Type);
+        field("Value", Value);
+        field("Multiplier", Multiplier);
+    }
 };
 
 }  // namespace Shop

@@ -1,5 +1,6 @@
 #include "town/missions/introduction.h"
 
+#include "activities/drivers/school.h"
 #include "activities/missions/mission1.h"
 #include "activities/missions/mission6.h"
 #include "activities/missions/mission_go_to_collection_mania.h"
@@ -11,8 +12,10 @@
 #include "game/objects/car_mall.h"
 #include "game/objects/house.h"
 #include "game/objects/parking.h"
-#include "town/missions/briefing.h"
 #include "town/missions/mission_object.h"
+#include "town/missions/payment_burst.h"
+#include "town/missions/remark.h"
+#include "town/missions/send_off.h"
 #include "town/templates/confetti.h"
 #include "town/templates/ground_marks.h"
 #include "town/templates/markers.h"
@@ -39,44 +42,54 @@ void CelebrateBuilding(const Workshop& workshop, Game::Objects::House& house) {
 }
 
 Mission& BuildFirstCarAndHouse(const Workshop& workshop, const DataNode& mission, const IntroductionPlaces& places) {
-    GameObject& object = CreateMissionObject(workshop, mission);
+    GameObject& object = CreateMissionObject(workshop, mission, {"built"});
     const Vec3 firstBay = places.mall.carMall.Parkings().front()->Transform().Position();
     const std::vector<FeedbackPlayer::Cue> pause;
     CelebrateBuilding(workshop, places.home.house);
-    return object.Add<Mission1>(
+    const Remark& built = object.Add<Remark>(mission["built"].AsText());
+    const std::vector<FeedbackPlayer::Cue> warming{{0, [&built] { built.Say(); }}};
+    auto& firstMission = object.Add<Mission1>(
         Mission1::Setup{.mission = ReadMissionSetup(mission),
                         .startPlayer = object.Add<FeedbackPlayer>(kOpeningSeconds, pause),
                         .carBuyingContainer = places.mall.firstStand,
                         .points = BuildRoute(object, workshop, firstBay, places.home.entrance),
                         .house = places.home.house,
-                        .houseBoughtPlayer = object.Add<FeedbackPlayer>(kHouseWarmingSeconds, pause),
+                        .houseBoughtPlayer = object.Add<FeedbackPlayer>(kHouseWarmingSeconds, warming),
                         .carMall = places.mall.carMall});
+    object.Add<PaymentBurst>(firstMission);
+    return firstMission;
 }
 
 Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const IntroductionPlaces& places) {
-    GameObject& object = CreateMissionObject(workshop, mission);
+    GameObject& object = CreateMissionObject(workshop, mission, {"hired"});
     const Vec3 school = places.school.bay.Transform().Position();
     GameObject& marker = object.AddChild("DriverMarker");
     auto& driverMarker = marker.Add<Game::Objects::ObjectWithDestinationArrow>(
         BuildDestinationArrow(marker, workshop.models, kOverDriver));
-    return object.Add<Mission6>(
+    auto& hiring = object.Add<Mission6>(
         Mission6::Setup{.mission = ReadMissionSetup(mission),
                         .homeDestinationPoints = BuildRoute(object, workshop, school, places.home.entrance),
                         .parking = places.school.bay,
                         .driverGarage = *places.home.garages.front(),
                         .school = places.school.school,
                         .driverMarker = driverMarker});
+    // The school hires for the rest of the game, and only this first hire needs telling what comes next.
+    const Remark& hired = object.Add<Remark>(mission["hired"].AsText());
+    places.school.school.OnHired().Subscribe(hired, [&hired, &hiring] {
+        if (hiring.IsUnderWay()) hired.Say();
+    });
+    object.Add<PaymentBurst>(hiring);
+    return hiring;
 }
 
 /// No arrow follows the last mission, which takes the player's only car, so a few toasts say what to do next.
 Mission& WithSendOff(Mission& last, const DataNode& texts) {
     GameObject& sendOff = last.Scene().Create("SendOff");
     sendOff.SetActive(false);
-    float delay = kWatchFirstLapSeconds;
-    for (const DataNode& text : texts.Items()) {
-        sendOff.Add<Briefing>(text.AsText(), delay);
-        delay += kSendOffLineSeconds;
-    }
+    std::vector<std::string> lines;
+    for (const DataNode& text : texts.Items()) lines.push_back(text.AsText());
+    sendOff.Add<SendOff>(SendOff::Setup{
+        .lines = std::move(lines), .firstSeconds = kWatchFirstLapSeconds, .betweenSeconds = kSendOffLineSeconds});
     last.OnComplete().Subscribe(sendOff, [&sendOff] { sendOff.SetActive(true); });
     return last;
 }

@@ -13,7 +13,8 @@ namespace {
 using namespace Game::Collection;
 using namespace ListRows;
 
-constexpr float kRowHeight = 244;
+/// Low enough that the longest tab, of six rows, shows whole on the smallest phone.
+constexpr float kRowHeight = 212;
 /// Of the selected tab.
 constexpr float kTabHeight = 156;
 
@@ -63,14 +64,14 @@ void BuildCollectionRow(GameObject& row, const Theme& theme, const DataNode& loo
     const Pane face = AddFace(row, theme, kRowHeight);
     const float left = TextIndent(face), right = kRewardWidth + 2 * kMargin;
     Image& picture = AddPicture(face);
-    Label& title = face.Text("", At::TopStrip(64, 22, left, right), kTitleLook);
+    Label& title = face.Text("", At::TopStrip(64, 14, left, right), kTitleLook);
 
-    const Spot barSpot = At::BottomStrip(64, 44, left, right);
+    const Spot barSpot = At::BottomStrip(64, 28, left, right);
     Image& bar = face.ProgressBar(barSpot, theme.Colors().gold);
     Label& progress = face.Text("", barSpot, {.size = Sizes::kSmallText});
     // A full bar has nothing more to say, so the button takes its place and leaves the reward in sight.
-    Button& collect =
-        AddCollectButton(face, At::BottomStrip(Sizes::kButtonHeight, 14, left - 2, right - 2), look["collect"]);
+    constexpr float kCollectHeight = 90;
+    Button& collect = AddCollectButton(face, At::BottomStrip(kCollectHeight, 18, left - 2, right - 2), look["collect"]);
 
     const Pane reward = face.Group("Reward", At::Right({kRewardWidth, 180}, {kMargin, 0}));
     Image& rewardIcon = reward.Picture({}, At::Top({140, 112}, {0, 4}));

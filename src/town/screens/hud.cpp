@@ -19,9 +19,31 @@ namespace {
 
 using namespace Game::UI;
 
+constexpr float kArrowSide = 140;
+/// From the sides, enough to keep the arrow clear of a phone's rounded corners.
+constexpr float kArrowRoomSide = 50;
+
+/// Where the navigation arrow may roam: below the balances and above the buttons along the bottom, for an arrow on a
+/// button would read as "tap this". It keeps its whole self inside, however it turns. `buttonsReach` is how far the
+/// buttons along the bottom reach up.
+Spot ArrowRoom(float buttonsReach, float top) {
+    return At::Inset(kArrowRoomSide, buttonsReach + Sizes::kGap, kArrowRoomSide, top);
+}
+
+/// Upright the hint lies below the arrow. On a wide screen it sits beside the balances, and the arrow keeps a band as
+/// deep as itself below them, lest it seem to point at the settings button from a top corner.
+Spot UprightArrowRoom() {
+    return ArrowRoom(kHudButtonsReach, Sizes::kTopBarHeight);
+}
+Spot WideArrowRoom() {
+    return ArrowRoom(kHudButtonsReachWide, Sizes::kTopBarHeight + kArrowSide);
+}
+
 ArrowView& BuildNavigationArrow(Scene& scene, const Theme& theme) {
     const ScreenCanvas screen = BuildScreen(scene, theme, "NavigationArrow", ScreenOrder::Arrow);
-    const Pane arrow = screen.safe.Group("Arrow", At::Center({140, 140}));
+    const Pane room = screen.safe.Group("Room", UprightArrowRoom());
+    room.Object().Add<WideScreenSpot>(UprightArrowRoom(), WideArrowRoom());
+    const Pane arrow = room.Group("Arrow", At::Center(Vec2(kArrowSide)));
     arrow.OutlinedArrow(theme.Colors().gold);
     // The view switches an inner canvas, which leaves the outer one for the showrooms to hide.
     Canvas& canvas = screen.safe.Object().Add<Canvas>();

@@ -92,7 +92,9 @@ Spot PlaceInRow(int index) {
 /// Where the buttons of an activity appear: under the thumb, above the row or in its gap.
 Pane AddActivityPlace(const Pane& screen) {
     constexpr Vec2 kSize{340, 170};
-    const Spot aboveRow = At::Bottom(kSize, {0, 230});
+    static_assert(kHudButtonsReach - kSize.y >= kGap + kTileSize.y, "above the row");
+    static_assert(kGap + kSize.y <= kHudButtonsReachWide, "within the reach, in the row's gap");
+    const Spot aboveRow = At::Bottom(kSize, {0, kHudButtonsReach - kSize.y});
     const Pane place = screen.Group("Activity", aboveRow);
     place.Object().Add<WideScreenSpot>(aboveRow, At::Bottom(kSize, {0, kGap}));
     return place;

@@ -13,6 +13,11 @@ struct HudButtons {
     Image& collectionIcon;
 };
 
+/// How far up from the bottom of the screen the HUD's buttons reach: the row, and above it the buttons of an activity.
+inline constexpr float kHudButtonsReach = 400;
+/// On a wide screen an activity's buttons sit in the row's gap, so only the row counts, with its padlocks.
+inline constexpr float kHudButtonsReachWide = 200;
+
 /// The row of buttons that open the panels, and those that come and go with an activity.
 HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud);
 

@@ -8,6 +8,7 @@
 #include "game/objects/destination_points.h"
 #include "game/objects/parking.h"
 #include "hud/info_trigger.h"
+#include "town/missions/hint_moment.h"
 #include "town/models/mesh_builder.h"
 #include "town/screens/world_widgets.h"
 #include "town/templates/markers.h"
@@ -90,6 +91,7 @@ void BuildHints(GameObject& parent, const Workshop& workshop, const DataNode& hi
         zone.Transform().SetPosition(workshop.ReadPlace(hint));
         AddZone(zone, Game::Layers::Zone, hint["size"].AsVec2());
         zone.Add<Game::Triggers::InfoTrigger>(hint["text"].AsText());
+        if (const auto when = hint.Find("when")) zone.Add<HintMoment>(HintMoment::Read(*when));
     }
 }
 

@@ -16,7 +16,8 @@ Game::Objects::Parking& BuildBay(GameObject& parent, const Workshop& workshop, c
 /// at the goal. `parent` must stand at the origin.
 Game::Objects::DestinationPoints& BuildRoute(GameObject& parent, const Workshop& workshop, Vec3 from, Vec3 to);
 
-/// A zone under `parent` for each hint in the list, written as {"site", "at", "size", "text"}.
+/// A zone under `parent` for each hint in the list, written as {"site", "at", "size", "text"}, and "when" the player
+/// can act on it (see HintMoment), if not at any time.
 void BuildHints(GameObject& parent, const Workshop& workshop, const DataNode& hints);
 
 }  // namespace Town
