@@ -55,10 +55,13 @@ Fare& TaxiService::BuildFare(const DataNode& fare) const {
     FeedbackPlayer& getIn = BuildSequence(object, {{0, [&passenger] { passenger.GetIn(); }}, {kChangeSeconds, door}});
     FeedbackPlayer& getOut = BuildSequence(object, {{0, [&passenger] { passenger.GetOut(); }}, {0, door}});
 
-    // The car is set down facing the way that it leaves, and later the way that it came, so nobody has to reverse.
+    // The car is set down facing the way that it leaves, and later the way that it came, so nobody has to reverse,
+    // and turned halfway out to the road: a standing car ignores a push square across it, and the way out of a bay
+    // is square across the road.
     const std::vector<Vec3> way = _workshop.layout.Route(from, to);
-    const float leaving = HeadingOf(way[0], way[1]);
-    const float arriving = HeadingOf(way[way.size() - 2], way.back());
+    const float leaving = HeadingOf(from, from + Normalized(way[1] - way[0]) + Normalized(way[0] - from));
+    const float arriving =
+        HeadingOf(to, to + Normalized(way.back() - way[way.size() - 2]) + Normalized(way.back() - to));
     return object.Add<Fare>(Fare::Setup{.mission = ReadMissionSetup(fare),
                                         .pickup = {.parking = pickup, .player = &getIn, .rotation = leaving},
                                         .dropOff = {.parking = dropOff,

@@ -12,8 +12,11 @@ namespace {
 constexpr float kWallThickness = 1.4f;
 /// Farther than a stuck car is ever moved.
 constexpr float kLidWidth = 8;
-/// How much of each side a corner's barrier cuts off: a lot on the outside, so that a car which runs wide slides round.
-constexpr float kOuterChamfer = 6, kInnerChamfer = 2;
+/// How much of each side a corner's barrier takes up: a lot on the outside, so that a car which runs wide slides round,
+/// and some on the inside, so that one which cuts the corner glances off it.
+constexpr float kOuterBend = 6, kInnerBend = 5;
+/// A corner's barrier curves round in this many straight pieces, whose joints are too shallow to catch a car.
+constexpr int kBendPieces = 4;
 constexpr float kArrowsBeforeCorner[] = {30, 22, 14};
 constexpr float kBoardsBehindBarrier = 1.1f;
 constexpr float kWordBeforeFinish = 7;
@@ -55,10 +58,12 @@ public:
     /// `side` is 1 for the right and -1 for the left.
     void LineSide(std::span<const Corner> corners, float side) {
         for (std::size_t i = 0; i < corners.size(); ++i) {
-            const auto [start, end] = Chamfer(corners[i], side);
-            AddBarrier(start, end, side, "race_tyres", "race_tyres_yellow");
-            const Vec3 next = Chamfer(corners[(i + 1) % corners.size()], side).front();
-            AddBarrier(end, next, side, "race_barrier", "race_barrier_white");
+            const auto bend = Bend(corners[i], side);
+            for (int piece = 1; piece <= kBendPieces; ++piece) {
+                AddBarrier(bend[piece - 1], bend[piece], side, "race_tyres", "race_tyres_yellow");
+            }
+            const Vec3 next = Bend(corners[(i + 1) % corners.size()], side).front();
+            AddBarrier(bend.back(), next, side, "race_barrier", "race_barrier_white");
         }
     }
 
@@ -90,10 +95,17 @@ public:
     void Finish() { _plan.BuildOn(_course); }
 
 private:
-    static std::array<Vec3, 2> Chamfer(const Corner& corner, float side) {
+    /// A curve from the straight before the corner to the one after it, along both where it meets them.
+    static std::array<Vec3, kBendPieces + 1> Bend(const Corner& corner, float side) {
         const Vec3 tip = corner.at + (RightOf(corner.headingIn) + RightOf(corner.headingOut)) * side * kCourseHalfWidth;
-        const float cut = side == corner.Hand() ? kInnerChamfer : kOuterChamfer;
-        return {tip - corner.headingIn * cut, tip + corner.headingOut * cut};
+        const float reach = side == corner.Hand() ? kInnerBend : kOuterBend;
+        const Vec3 start = tip - corner.headingIn * reach, end = tip + corner.headingOut * reach;
+        std::array<Vec3, kBendPieces + 1> points;
+        for (int i = 0; i <= kBendPieces; ++i) {
+            const float t = static_cast<float>(i) / kBendPieces;
+            points[i] = (1 - t) * (1 - t) * start + 2 * (1 - t) * t * tip + t * t * end;
+        }
+        return points;
     }
 
     void Place(std::string_view model, Vec3 at, Vec3 heading, Vec3 scale = kOne) {

@@ -22,8 +22,11 @@ namespace {
 constexpr Vec2 kEntryZone{4.8f, 6.6f};
 constexpr Vec3 kExitPoint{-2, 0, 0};
 /// Over the car, and stacked where two can show at once.
-constexpr Vec2 kDoorButtonShift{0, 40};
+constexpr Vec2 kEnterButtonShift{0, 40};
 constexpr Vec2 kSellButtonShift{0, 200};
+/// Beside the car and level with it, seen from the camera. It shows while the car is still being driven, in the yard
+/// at home and in a bay, so over the car it would hide the way ahead, such as the mouth of a garage.
+constexpr Vec2 kExitButtonShift{250, -50};
 
 void CheckName(const DataNode& name, const std::vector<CarDesign>& earlier) {
     const std::string text = name.AsText();
@@ -77,10 +80,10 @@ Template CarComponentsTemplate(const Workshop& workshop) {
         root.SetLayer(Game::Layers::Default);
         root.Transform().SetLocalPosition(-kUp * kCarRideHeight);
 
-        auto& enter = BuildObjectButton(root, theme, {"EnterCar", getIn, "key", {}, kOverHead, kDoorButtonShift});
+        auto& enter = BuildObjectButton(root, theme, {"EnterCar", getIn, "key", {}, kOverHead, kEnterButtonShift});
         enter.Button().Object().Add<Game::UI::EnterCarButton>();
-        auto& exit = BuildObjectButton(root, theme,
-                                       {"ExitCar", getOut, "door", theme.Colors().blue, kOverHead, kDoorButtonShift});
+        auto& exit =
+            BuildObjectButton(root, theme, {"ExitCar", getOut, "door", theme.Colors().blue, kZero, kExitButtonShift});
         exit.Button().Object().Add<Game::UI::ExitCarButton>();
         auto& sell =
             BuildObjectButton(root, theme, {"SellCar", "", "sell", theme.Colors().orange, kOverHead, kSellButtonShift});

@@ -27,6 +27,12 @@ constexpr float kChevronSpacing = 8;
 /// As wide as a whole junction, so that a corner can't be missed by cutting it.
 constexpr Vec2 kCornerZone{2 * kStreetHalfWidth + 2};
 constexpr Vec2 kGoalZone{4};
+/// How far along the road a route first meets it. Square across to the road would be the way into the side of a
+/// bay's forecourt, and a car standing along the road would not even start for it.
+constexpr float kPullOutMetres = 14;
+/// Across the whole road and short along it, so that it is out of reach of the bay, and clear of the corner ahead: a
+/// car already standing in the next zone when the arrow moves on would never be seen to reach it.
+constexpr Vec2 kPullOutZone{2 * kStreetHalfWidth + 2, 4};
 
 void AddPaint(GameObject& object, MeshBuilder& paint) {
     object.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = paint.Build(), .castsShadows = false});
@@ -71,6 +77,12 @@ Game::Objects::DestinationPoints& BuildRoute(GameObject& parent, const Workshop&
     GameObject& route = parent.AddChild("Route");
     route.SetActive(false);
     std::vector<Vec3> stops = workshop.layout.Route(from, to);
+    const float room = stops.size() > 1 ? glm::distance(stops[0], stops[1]) - (kCornerZone.y + kPullOutZone.y) / 2 : 0;
+    const bool pullsOut = room > kPullOutZone.y;
+    if (pullsOut) {
+        stops[0] += Normalized(stops[1] - stops[0]) * std::min(kPullOutMetres, room);
+        stops.insert(stops.begin(), from);
+    }
     stops.push_back(to);
 
     std::vector<Game::Objects::DestinationPoint*> points;
@@ -80,7 +92,12 @@ Game::Objects::DestinationPoints& BuildRoute(GameObject& parent, const Workshop&
         if (i + 2 == stops.size()) continue;
         GameObject& point = route.AddChild("Point", stops[i]);
         points.push_back(&point.Add<Game::Objects::DestinationPoint>(BuildDestinationArrow(point, workshop.models)));
-        AddZone(point, Game::Layers::Zone, i + 1 == stops.size() ? kGoalZone : kCornerZone);
+        if (pullsOut && i == 1) {
+            point.Transform().SetRotation(LookRotation(stops[2] - stops[1]));
+            AddZone(point, Game::Layers::Zone, kPullOutZone);
+        } else {
+            AddZone(point, Game::Layers::Zone, i + 1 == stops.size() ? kGoalZone : kCornerZone);
+        }
     }
     return route.Add<Game::Objects::DestinationPoints>(std::move(points));
 }

@@ -12,8 +12,8 @@ void PaintBay(GameObject& object, const Workshop& workshop, Vec2 size, std::stri
 /// A parking bay under `parent`, written as {"at": [x, z], "size": [width, length], "heading": degrees}.
 Game::Objects::Parking& BuildBay(GameObject& parent, const Workshop& workshop, const DataNode& bay);
 
-/// A hidden route along the roads from one place to another: chevrons on the way, and a point at every corner and
-/// at the goal. `parent` must stand at the origin.
+/// A hidden route along the roads from one place to another: chevrons on the way, and a point where it meets the road
+/// a little ahead, at every corner and at the goal. `parent` must stand at the origin.
 Game::Objects::DestinationPoints& BuildRoute(GameObject& parent, const Workshop& workshop, Vec3 from, Vec3 to);
 
 /// A zone under `parent` for each hint in the list, written as {"site", "at", "size", "text"}, and "when" the player

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "activities/drivers/driver_garage.h"
+#include "activities/missions/mission_take_npc_to_destination.h"
+#include "engine/runtime.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/button.h"
+#include "game/components/car_components.h"
+#include "game/components/joystick.h"
+#include "game/data/camera_ids.h"
+#include "game/objects/car.h"
+#include "game/objects/destination_arrow.h"
+#include "game/vehicles/quenra_vehicle_controller.h"
+#include "hud/object_button.h"
+#include "support/game_fixture.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Slower than this, a pushed car is going nowhere.
+constexpr float kCrawlingSpeed = 1;
+/// A car that rolls backwards faster than this is backing out of trouble.
+constexpr float kBackingSpeed = 0.5f;
+/// Over a whole fare, race, mission or way into a garage.
+constexpr float kMostStuckSeconds = 3;
+/// Long enough to be on the road and well on the way.
+constexpr float kLeavingSeconds = 4;
+constexpr float kOutOfTheBay = 25;
+/// Less than a second of holding the stick against what is in the way.
+constexpr float kMostStuckLeavingSeconds = 1;
+constexpr float kGentlePush = 0.5f;
+
+/// Adds up the time in which the player pushes the stick and the car they drive barely moves, or backs up.
+class StuckClock {
+public:
+    explicit StuckClock(GameSession& game) : _game(game) {
+        game.App().Runtime().OnFrameEnded().Subscribe(_watching, [this] { Tick(); });
+    }
+
+    /// Since the last call.
+    float Lap() { return std::exchange(_seconds, 0.0f); }
+
+private:
+    void Tick() {
+        const Game::Objects::Car* car = _game.State().CurrentCar();
+        if (!_game.State().IsInCar() || !car->IsDriving() || !_game.Get<Joystick>().IsPushed()) return;
+        const Vec3 velocity = car->Controller().CarVelocity();
+        if (glm::length(velocity) < kCrawlingSpeed || velocity.z < -kBackingSpeed) _seconds += _game.frameSeconds;
+    }
+
+    GameSession& _game;
+    Scope _watching;
+    float _seconds = 0;
+};
+
+class ClearWay : public GameFixture {
+protected:
+    void Begin() {
+        Start();
+        stuck.emplace(*this);
+    }
+    void Begin(const SavedGame& save) {
+        WriteSave(save);
+        Begin();
+    }
+
+    static SavedGame SittingIn(int car, std::string name) {
+        return SavedGame::AfterIntro().WithCar(car, std::move(name), Spots::kFirstBay, 180).SittingInCar();
+    }
+
+    std::optional<StuckClock> stuck;
+};
+
+TEST_F(ClearWay, ANewcomerIsNeverLongHeldUpInTheIntroduction) {
+    Begin();
+    int completed = 0;
+    Scope counting;
+    Progress().OnMissionComplete().Subscribe(counting, [&completed] { ++completed; });
+    for (int mission = 1; !Progress().IntroMissionsCompleted(); ++mission) {
+        const auto isOver = [&] { return completed == mission || Progress().IntroMissionsCompleted(); };
+        ASSERT_TRUE(newcomer.PlayUntil(isOver, 300)) << Whereabouts();
+        EXPECT_LT(stuck->Lap(), kMostStuckSeconds) << "mission " << mission;
+    }
+}
+
+TEST_F(ClearWay, NoFareIsHeldUpByWhatTheCarCatchesOn) {
+    Begin(SittingIn(0, "Pip Hatch"));
+    stuck->Lap();
+    while (const auto* fare = Progress().NextDrivingMission()) {
+        ASSERT_TRUE(pastimes.PlayFare()) << fare->Name() << Whereabouts();
+        EXPECT_LT(stuck->Lap(), kMostStuckSeconds) << fare->Name();
+    }
+}
+
+TEST_F(ClearWay, APassengerAboardIsDrivenOutOfTheBayByHoldingTheStickToTheArrow) {
+    Begin(SittingIn(0, "Pip Hatch"));
+    while (const auto* fare = Progress().NextDrivingMission()) {
+        ASSERT_TRUE(pastimes.Start("taxi")) << fare->Name();
+        const auto isAboard = [this] { return Shows("Next stop") && player.Car()->IsDriving(); };
+        ASSERT_TRUE(newcomer.PlayUntil(isAboard, 180)) << Whereabouts();
+        const Vec3 bay = Position();
+        stuck->Lap();
+        // Straight at whatever the arrow points to, as a newcomer holds it.
+        StepUntil(
+            [this] {
+                const Vec3 way = Normalized(Goal()->Transform().Position() - Position());
+                PushStick({way.x, way.z});
+                return false;
+            },
+            kLeavingSeconds);
+        EXPECT_LT(stuck->Lap(), kMostStuckLeavingSeconds) << fare->Name() << Whereabouts();
+        EXPECT_GT(player.DistanceTo(bay), kOutOfTheBay) << fare->Name() << Whereabouts();
+        ReleaseStick();
+        const auto isPaid = [this] { return Progress().CanStartActivity() && !Offers("Continue"); };
+        ASSERT_TRUE(newcomer.PlayUntil(isPaid, 180)) << Whereabouts();
+    }
+}
+
+TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
+    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad, 270);
+    for (const char* name : {"Garage A", "Garage B", "Garage C", "Garage D"}) save.WithGarage(name);
+    Begin(save);
+    for (const char* name : {"Garage A", "Garage B", "Garage C", "Garage D"}) {
+        Game::Drivers::DriverGarage& garage = Garage(name);
+        stuck->Lap();
+        ASSERT_TRUE(player.DriveTo(garage.ParkingDestinationArrow().Transform().Position()) &&
+                    player.DriveTo(garage.Transform().Position()) && player.GetOut())
+            << name << Whereabouts();
+        EXPECT_EQ(garage.Car(), player.Car()) << name;
+        EXPECT_LT(stuck->Lap(), kMostStuckSeconds) << name;
+        ASSERT_TRUE(player.GetIn() && player.DriveTo(Spots::kMallRoad)) << name << Whereabouts();
+    }
+}
+
+class ClearView : public ClearWay, public testing::WithParamInterface<Vec2> {
+protected:
+    static constexpr Vec3 kFlat{1, 1, 0}, kFlatGround{1, 0, 1};
+};
+
+TEST_P(ClearView, GetOutStandsClearOfTheWayIntoTheGarage) {
+    options.runtime.screenSize = GetParam();
+    Begin(SavedGame::DrivingAt(Spots::kBeforeGarageA - kForward * 8.0f).WithGarage("Garage A"));
+    const Engine::Button& getOut = player.Car()->CarComponents().ExitButton().Button();
+    PushStick({0, kGentlePush});
+    ASSERT_TRUE(StepUntil([&] { return Offers(getOut); }, 5)) << Whereabouts();
+    StepSeconds(0.5f);
+
+    const Camera& camera = App().Services().Resolve<Camera>(Game::CameraIds::Main);
+    // In pixels, flat on the screen.
+    Bounds covered;
+    for (const Vec3 corner : getOut.RectTransform().WorldCorners())
+        covered.Include(camera.WorldToScreen(corner) * kFlat);
+    const float mouth = Garage().ParkingDestinationArrow().Transform().Position().z;
+    // The way ahead, from the car's bonnet to the garage's mouth.
+    for (Vec3 point = Position() * kFlatGround + kForward * 3.0f; point.z < mouth; point += kForward) {
+        const Vec3 pixel = camera.WorldToScreen(point) * kFlat;
+        EXPECT_FALSE(glm::all(glm::greaterThanEqual(pixel, covered.min) && glm::lessThanEqual(pixel, covered.max)))
+            << point.z << Whereabouts();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, ClearView,
+                         testing::Values(Vec2(360, 640), Vec2(540, 1080), Vec2(1080, 2340), Vec2(1080, 540)),
+                         [](const auto& size) {
+                             return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y));
+                         });
+
+/// A race, and a car that can win it.
+struct Entry {
+    int race, car;
+    const char* carName;
+};
+
+constexpr Entry kEntries[] = {
+    {0, 0, "Pip Hatch"},    {1, 0, "Pip Hatch"},  {2, 1, "Metro Cab"},   {3, 1, "Metro Cab"},   {4, 2, "Ranch Pickup"},
+    {5, 2, "Ranch Pickup"}, {6, 3, "Dune Buggy"}, {7, 4, "Vista Coupe"}, {8, 4, "Vista Coupe"}, {9, 5, "Comet GT"}};
+
+class ClearCourse : public ClearWay, public testing::WithParamInterface<Entry> {};
+
+TEST_P(ClearCourse, IsDrivenWithoutCatchingOnItsBarriers) {
+    SavedGame save = SittingIn(GetParam().car, GetParam().carName);
+    save.record.RaceIndex = GetParam().race;
+    Begin(save);
+    ASSERT_TRUE(pastimes.Start("race"));
+    stuck->Lap();
+    ASSERT_TRUE(pastimes.DriveTheCourse()) << Whereabouts();
+    EXPECT_LT(stuck->Lap(), kMostStuckSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRace, ClearCourse, testing::ValuesIn(kEntries),
+                         [](const auto& entry) { return std::to_string(entry.param.race); });
+
+}  // namespace
