@@ -10,6 +10,7 @@
 #include "game/data/camera_ids.h"
 #include "game/objects/car.h"
 #include "game/objects/destination_arrow.h"
+#include "game/objects/position_points.h"
 #include "game/vehicles/quenra_vehicle_controller.h"
 #include "hud/object_button.h"
 #include "support/game_fixture.h"
@@ -30,6 +31,10 @@ constexpr float kOutOfTheBay = 25;
 /// Less than a second of holding the stick against what is in the way.
 constexpr float kMostStuckLeavingSeconds = 1;
 constexpr float kGentlePush = 0.5f;
+/// From anywhere in the yard, at the stick's bidding alone.
+constexpr float kMostSecondsIntoGarage = 20;
+
+constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
 
 /// Adds up the time in which the player pushes the stick and the car they drive barely moves, or backs up.
 class StuckClock {
@@ -119,9 +124,9 @@ TEST_F(ClearWay, APassengerAboardIsDrivenOutOfTheBayByHoldingTheStickToTheArrow)
 
 TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
     SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad, 270);
-    for (const char* name : {"Garage A", "Garage B", "Garage C", "Garage D"}) save.WithGarage(name);
+    for (const char* name : kGarages) save.WithGarage(name);
     Begin(save);
-    for (const char* name : {"Garage A", "Garage B", "Garage C", "Garage D"}) {
+    for (const char* name : kGarages) {
         Game::Drivers::DriverGarage& garage = Garage(name);
         stuck->Lap();
         ASSERT_TRUE(player.DriveTo(garage.ParkingDestinationArrow().Transform().Position()) &&
@@ -130,6 +135,53 @@ TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
         EXPECT_EQ(garage.Car(), player.Car()) << name;
         EXPECT_LT(stuck->Lap(), kMostStuckSeconds) << name;
         ASSERT_TRUE(player.GetIn() && player.DriveTo(Spots::kMallRoad)) << name << Whereabouts();
+    }
+}
+
+TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeByHoldingTheStickToItsArrow) {
+    // The bulkiest car stands on every other place, while the smallest and then the bulkiest drive.
+    constexpr std::pair<int, const char*> kDrivers[] = {{0, "Pip Hatch"}, {2, "Ranch Pickup"}};
+    constexpr int kMostPlaces = 8;
+    bool isRunning = false;
+    for (const auto& [index, name] : kDrivers) {
+        SavedGame save = SavedGame::AfterIntro();
+        for (int i = 1; i < kMostPlaces; ++i) {
+            save.WithCar(2, "Ranch Pickup " + std::to_string(i), Spots::kMallRoad + kRight * (8.0f * i));
+        }
+        for (const char* garage : kGarages) save.WithGarage(garage);
+        stuck.reset();
+        if (std::exchange(isRunning, true)) Close();
+        Begin(save.WithCar(index, name, Spots::kMallRoad).SittingInCar());
+
+        const auto& places = Get<Game::Objects::HomeCarsPoints>().Points();
+        ASSERT_LE(places.size(), kMostPlaces);
+        Game::Objects::Car& car = *player.Car();
+        for (std::size_t start = 0; start < places.size(); ++start) {
+            for (std::size_t i = 1; i < places.size(); ++i) {
+                const Transform& other = *places[(start + i) % places.size()];
+                Find<Game::Objects::Car>("Ranch Pickup " + std::to_string(i))
+                    .SetPosition(other.Position(), other.EulerAngles());
+            }
+            for (const char* garageName : kGarages) {
+                const Game::Drivers::DriverGarage& garage = Garage(garageName);
+                const std::string trial =
+                    std::string(name) + " from place " + std::to_string(start) + " into " + garageName;
+                car.SetPosition(places[start]->Position(), places[start]->EulerAngles());
+                ASSERT_NE(car.DriverGarage().Value(), &garage) << trial;
+                stuck->Lap();
+                const Vec3 arrow = garage.ParkingDestinationArrow().Transform().Position();
+                const bool isIn = StepUntil(
+                    [&] {
+                        const Vec3 way = Normalized(arrow - Position());
+                        PushStick({way.x, way.z});
+                        return car.DriverGarage().Value() == &garage;
+                    },
+                    kMostSecondsIntoGarage);
+                ReleaseStick();
+                EXPECT_TRUE(isIn) << trial << Whereabouts();
+                EXPECT_LT(stuck->Lap(), kMostStuckSeconds) << trial;
+            }
+        }
     }
 }
 

@@ -33,6 +33,8 @@ constexpr float kListHeldSeconds = 1.2f;
 /// Of the screen's height.
 constexpr float kSwipe = 0.25f;
 constexpr int kMostScrolls = 12;
+/// A car left this near a bay stands in it, or in the way of the door of whatever stands there.
+constexpr float kBayTakenWithin = 5;
 
 const Button& BuyButtonOf(const GameObject& card) {
     return *card.FindChild("Buy")->Get<Button>();
@@ -52,8 +54,15 @@ bool Errands::GoNear(Vec3 point) {
 Vec3 Errands::PlaceToGetOutNear(Vec3 point) const {
     const Vec3 yard = _game.Get<Game::Objects::House>().CarFixPoint().Position();
     std::vector<Game::Objects::Parking*> bays = AllActive<Game::Objects::Parking>(_game.Scene());
-    std::erase_if(bays, [this](Game::Objects::Parking* bay) {
-        return bay->IsParked().Value() && _player.Car()->Parking().Value() != bay;
+    // A bay reads free once a car has passed through it, so look for one standing there as well.
+    const auto isTaken = [this](const Game::Objects::Parking* bay) {
+        return std::ranges::any_of(_game.Progress().Cars().Items(), [&](const Game::Objects::Car* car) {
+            return car != _player.Car() &&
+                   glm::distance(car->Transform().Position(), bay->Transform().Position()) < kBayTakenWithin;
+        });
+    };
+    std::erase_if(bays, [&](Game::Objects::Parking* bay) {
+        return (bay->IsParked().Value() && _player.Car()->Parking().Value() != bay) || isTaken(bay);
     });
     const Vec3 bay = NearestTo(point, bays)->Transform().Position();
     return glm::distance(bay, point) < glm::distance(yard, point) ? bay : yard;

@@ -33,7 +33,10 @@ SavedGame FullyOwnedTown() {
             .WithStaffedGarage(garage["name"].AsText(), true);
         ++index;
     }
-    for (; index < std::ssize(cars) - 1; ++index) save.WithCar(index, CopyName(cars[index]), atHome(places.at(index)));
+    for (; index < std::ssize(cars) - 1; ++index) {
+        const DataNode& place = places.at(index - std::ssize(garages));
+        save.WithCar(index, CopyName(cars[index]), atHome(place["at"]), place["heading"].AsFloat());
+    }
     save.WithCar(index, CopyName(cars.back()), {0, 0, 16}).SittingInCar();
     save.record.HouseLevel = static_cast<int>(home["house"]["levels"].Items().size()) - 1;
     save.money = kMoney;

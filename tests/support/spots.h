@@ -13,6 +13,6 @@ inline constexpr Engine::Vec3 kMallRoad{32, 0, 0};
 inline constexpr Engine::Vec3 kHomeYard{-70, 0, -46};
 inline constexpr Engine::Vec3 kGarageA{-80.5f, 0, -28};
 inline constexpr Engine::Vec3 kBeforeGarageA{-80.5f, 0, -48};
-inline constexpr Engine::Vec3 kFirstHomeCarPoint{-37, 0, -44};
+inline constexpr Engine::Vec3 kFirstHomeCarPoint{-41, 0, -53.5f};
 inline constexpr Engine::Vec3 kFirstHomeDriverPoint{-91, 0, -46};
 }  // namespace Spots

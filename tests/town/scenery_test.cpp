@@ -95,6 +95,26 @@ TEST_F(SceneryTest, NothingSolidStandsOnRoadsPavementsOrTheGroundThatTheGameUses
     }
 }
 
+TEST_F(SceneryTest, EveryWalledCornerAtAJunctionIsSlantedForACarThatCutsIt) {
+    // From the junction, along both roads: on the pavement, where a lot's walls would meet, and well inside them.
+    constexpr float kPavement = 7, kSquareCorner = 8.7f, kInsideTheWalls = 10;
+    const auto isSolid = [this](Vec3 point) {
+        return !physics.IsFree(Volume::Box(point + kUp, Vec3(0.2f)), MaskOf(Game::Layers::Default));
+    };
+    int walled = 0;
+    for (const Vec3 junction : layout.Roads().Junctions()) {
+        for (const Vec3 side : {Vec3(1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(-1, 0, -1)}) {
+            const bool isCorner = isSolid(junction + side * kInsideTheWalls) &&
+                                  !isSolid(junction + side * Vec3(kPavement, 0, kInsideTheWalls)) &&
+                                  !isSolid(junction + side * Vec3(kInsideTheWalls, 0, kPavement));
+            if (!isCorner) continue;
+            ++walled;
+            EXPECT_FALSE(isSolid(junction + side * kSquareCorner)) << junction.x << ", " << junction.z;
+        }
+    }
+    EXPECT_GT(walled, 40);
+}
+
 TEST_F(SceneryTest, NobodyCanLeaveTheTownOrBePutDownWhereTheyCouldNotHaveGone) {
     const std::set<Cell> reached = WalkEverywhere();
     const Vec3 maze = layout.Site("maze");

@@ -64,7 +64,8 @@ CarsController::Spot CarsController::TakeSpot(const AddParams& request, CarActio
     if (action == CarAction::Park) return {};
     const bool mallIsOffered = std::ranges::count(request.Actions, CarAction::Mall) > 0;
     if (action == CarAction::Mall || (action == CarAction::Drive && mallIsOffered)) return TakeMallBay();
-    return {_freeGround.Among(*_homeCarsPoints)};
+    const FreeGround::Place home = _freeGround.Among(*_homeCarsPoints);
+    return {home.position, ToEuler(home.rotation)};
 }
 
 CarsController::Spot CarsController::TakeMallBay() {

@@ -36,7 +36,7 @@ void DriversController::Deliver(const AddParams& request, ChosenTemplate<Drivers
     if (action == DriverAction::Skip) return _showRoomQueue->Finish([] {});
 
     const bool follows = action == DriverAction::Take && !_player->PickedDriver().Value();
-    const Vec3 position = follows ? _player->Transform().Position() : _freeGround.Among(*_homeDriversPoints);
+    const Vec3 position = follows ? _player->Transform().Position() : _freeGround.Among(*_homeDriversPoints).position;
     Drivers::Driver& driver = _scene->Instantiate(*chosen.original, *_container, {.position = position});
     if (follows) driver.Follow();
     driver.Object().SetName(Objects::FirstFreeName(_gameController->Drivers().Items(), chosen.original->Name()));

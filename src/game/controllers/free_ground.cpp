@@ -40,12 +40,13 @@ Vec3 FreeGround::Near(Vec3 wanted, float yaw) const {
     return wanted;
 }
 
-Vec3 FreeGround::Among(Objects::PositionPoints& points) const {
+FreeGround::Place FreeGround::Among(Objects::PositionPoints& points) const {
     // What was restored from a save stands on its point without having taken it.
     while (const Transform* point = points.GetFreePoint()) {
-        if (IsFree(point->Position(), 0)) return point->Position();
+        if (IsFree(point->Position(), point->EulerAngles().y)) return {point->Position(), point->Rotation()};
     }
-    return Near(points.Points().front()->Position());
+    const Transform& first = *points.Points().front();
+    return {Near(first.Position(), first.EulerAngles().y), first.Rotation()};
 }
 
 bool FreeGround::IsFree(Vec3 position, float yaw) const {

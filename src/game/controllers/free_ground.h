@@ -21,6 +21,12 @@ public:
     static constexpr Vec2 kCarFootprint{3.6f, 5.6f};
     static constexpr Vec2 kDriverFootprint{1.5f, 1.5f};
 
+    /// Where a thing is put down, and the way it faces.
+    struct Place {
+        Vec3 position;
+        Quat rotation = kNoRotation;
+    };
+
     /// `footprint` is the width and length of what is to be placed.
     explicit FreeGround(Vec2 footprint) : _footprint(footprint) {}
 
@@ -30,8 +36,9 @@ public:
     bool IsFree(Vec3 position, float yaw) const;
     /// `wanted` itself when it is free, otherwise the nearest free ground that is not behind a wall.
     Vec3 Near(Vec3 wanted, float yaw = 0) const;
-    /// Takes the first of `points` on which nothing stands; failing that, free ground near the first.
-    Vec3 Among(Objects::PositionPoints& points) const;
+    /// Takes the first of `points` on which nothing stands; failing that, free ground near the first. Either way the
+    /// thing faces as that point does.
+    Place Among(Objects::PositionPoints& points) const;
 
 private:
     bool IsInReach(Vec3 from, Vec3 to) const;

@@ -98,8 +98,9 @@ T* TownArchivist::Rebuild(const SceneList<T>& templates, const Entry& entry, con
     Vec3 position = entry.Position;
     Quat rotation = FromEuler(entry.Rotation);
     if (!IsInTown(position)) {
-        position = ground.Among(home);
-        rotation = kNoRotation;
+        const FreeGround::Place place = ground.Among(home);
+        position = place.position;
+        rotation = place.rotation;
         Log::Warning("The saved \"{}\" was off the town's ground at {}, and is put down at home, at {}", entry.Name,
                      entry.Position.ToString(), Data::SerializableVector3(position).ToString());
     }

@@ -67,7 +67,9 @@ DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const Da
     const Vec3 carHeight = kUp * (kCarRideHeight * kDisplayCarScale);
     return garage.Add<DriverGarage>(DriverGarage::Setup{
         .buyDestinationArrow = BuildDestinationArrow(pads, workshop.models),
-        .parkingDestinationArrow = BuildDestinationArrow(garage, workshop.models, kGate / 2.0f),
+        // On the threshold, so that a car steered straight at it from along the row comes in through the mouth and
+        // not against the walls beside it.
+        .parkingDestinationArrow = BuildDestinationArrow(garage, workshop.models, kGate),
         .playerExitPoint = garage.AddChild("PlayerExitPoint", kPlayerExit).Transform(),
         .price = entry["price"].AsPositiveInt(),
         .collider = inside,

@@ -1,5 +1,7 @@
 #include "town/scenery/scenery.h"
 
+#include <cmath>
+
 #include "engine/core/error.h"
 #include "engine/physics/box_collider.h"
 #include "game/data/layers.h"
@@ -10,6 +12,13 @@ namespace {
 
 constexpr float kGroundThickness = 4;
 constexpr float kRightAngle = 90;
+/// How much of each side a lot's corner at a junction gives up to a slanted wall, so that a car which cuts the corner
+/// glances off it. The lots' hedges, fences and walls stand far enough back to keep inside the slant.
+constexpr float kCornerBevel = 1.2f;
+/// What is left of a wall after a cut may be this much thinner than it should be, or this thin and so nothing.
+constexpr float kThinnest = 0.01f;
+/// A lot's walls begin this close to a road's centre line, or a little farther.
+constexpr float kNearestLotWall = kStreetHalfWidth - 1;
 
 /// A kind of junction, and which of its sides have a road as its plan is drawn: north, east, south, west.
 struct JunctionKind {
@@ -49,6 +58,74 @@ void PlanStreets(Plan& town, PlanLibrary& plans, const RoadGrid& roads) {
     for (const Vec3 junction : roads.Junctions()) PlanJunction(town, plans, roads, junction);
 }
 
+/// A wall along the slant across one corner of a lot.
+struct CornerWall {
+    Vec3 centre;
+    Quat rotation;
+    Vec3 size;
+};
+
+/// Whether `wall` has its corner towards `junction` in the quarter that `side` points to, as a lot's wall does.
+bool IsLotCornerAt(const Bounds& wall, Vec3 junction, Vec3 side, Vec3& corner) {
+    corner = {side.x > 0 ? wall.min.x : wall.max.x, 0, side.z > 0 ? wall.min.z : wall.max.z};
+    const Vec3 reach = (corner - junction) * side;
+    const auto isNear = [](float along) { return along >= kNearestLotWall && along <= kStreetHalfWidth; };
+    const Vec3 size = wall.Size();
+    const float least = kCornerBevel - kThinnest;
+    return wall.min.y < 0 && isNear(reach.x) && isNear(reach.z) && size.x >= least && size.z >= least;
+}
+
+bool IsEmpty(const Bounds& piece) {
+    return piece.Size().x < kThinnest || piece.Size().z < kThinnest;
+}
+
+/// Cuts a square off the corner of each lot's wall that faces a junction, and makes a slanted wall across it.
+std::vector<CornerWall> BevelLotCorners(std::vector<Bounds>& solids, const RoadGrid& roads) {
+    constexpr Vec3 kQuarters[] = {{1, 0, 1}, {1, 0, -1}, {-1, 0, 1}, {-1, 0, -1}};
+    std::vector<CornerWall> bevels;
+    std::vector<Bounds> kept;
+    // A wall may have a corner at each of four junctions, so what is left of it is looked at again.
+    std::vector<Bounds> pending = std::move(solids);
+    while (!pending.empty()) {
+        const Bounds wall = pending.back();
+        pending.pop_back();
+        bool isCut = false;
+        for (const Vec3 junction : roads.Junctions()) {
+            for (const Vec3 side : kQuarters) {
+                Vec3 corner;
+                if (isCut || !IsLotCornerAt(wall, junction, side, corner)) continue;
+                isCut = true;
+                // The wall less the square: the part beside it across x, and the strip beyond it along z.
+                const float cutX = corner.x + side.x * kCornerBevel, cutZ = corner.z + side.z * kCornerBevel;
+                Bounds beside = wall, beyond = wall;
+                (side.x > 0 ? beside.min.x : beside.max.x) = cutX;
+                (side.x > 0 ? beyond.max.x : beyond.min.x) = cutX;
+                (side.z > 0 ? beyond.min.z : beyond.max.z) = cutZ;
+                for (const Bounds& piece : {beside, beyond}) {
+                    if (!IsEmpty(piece)) pending.push_back(piece);
+                }
+                // Its face runs across the cut square, and its body reaches back into what is left of the wall.
+                const Vec3 inwards = Normalized(side);
+                const Vec3 middle = corner + side * (kCornerBevel / 2) + kUp * wall.Center().y;
+                bevels.push_back({.centre = middle + inwards * (kCornerBevel / 2),
+                                  .rotation = LookRotation(inwards),
+                                  .size = {kCornerBevel * std::sqrt(2.0f), wall.Size().y, kCornerBevel}});
+            }
+        }
+        if (!isCut) kept.push_back(wall);
+    }
+    solids = std::move(kept);
+    return bevels;
+}
+
+void BuildBevels(GameObject& scenery, const std::vector<CornerWall>& bevels) {
+    for (const CornerWall& bevel : bevels) {
+        GameObject& wall = scenery.AddChild("CornerBevel", bevel.centre);
+        wall.Transform().SetLocalRotation(bevel.rotation);
+        wall.Add<BoxCollider>(BoxCollider::Setup{.size = bevel.size});
+    }
+}
+
 void BuildGround(GameObject& scenery, const RoadGrid& roads) {
     const Bounds extent = roads.Extent();
     GameObject& ground = scenery.AddChild("Ground", extent.Center() - kUp * (kGroundThickness / 2));
@@ -65,8 +142,10 @@ GameObject& BuildScenery(Scene& scene, const Layout& layout, ModelLibrary& model
     PlanStreets(town, plans, layout.Roads());
     for (const Layout::Lot& lot : layout.Lots()) town.Include(plans.Named(lot.plan), Compose(lot.centre, kNoRotation));
 
+    const std::vector<CornerWall> bevels = BevelLotCorners(town.solids, layout.Roads());
     GameObject& scenery = scene.Create("Scenery");
     town.BuildOn(scenery);
+    BuildBevels(scenery, bevels);
     BuildGround(scenery, layout.Roads());
     return scenery;
 }
