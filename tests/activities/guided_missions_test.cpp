@@ -15,7 +15,7 @@ constexpr int kHiringMission = 5;
 using Spots::kBeforeGarageA;
 constexpr Vec3 kNearSchool{-140, 0, 2};
 constexpr Vec3 kSchoolBay{-160, 0, 12};
-constexpr int kFirstMission = 0, kFirstFare = 1, kRacingMission = 2;
+constexpr int kFirstMission = 0, kFirstFare = 1, kRacingMission = 2, kStationMission = 4;
 constexpr Vec3 kNearHall{70, 0, -62};
 constexpr Vec3 kWestOfTaxiRank{-128, 0, -128};
 constexpr Vec3 kBeforeTaxiRank{-96, 0, -124};
@@ -163,9 +163,9 @@ TEST_F(GuidedMissionTest, TheTownsHintsWaitUntilTheIntroductionHasOpenedTheirPla
     }
 }
 
-/// Whether cash spurts up beside `where`.
-bool IsBurstingAt(const GameFixture& game, Vec3 where) {
-    const auto& burst = game.Find<ParticleSystem>("Cash Burst");
+/// Whether cash, or another kind, spurts up beside `where`.
+bool IsBurstingAt(const GameFixture& game, Vec3 where, std::string_view burstOf = "Cash Burst") {
+    const auto& burst = game.Find<ParticleSystem>(burstOf);
     return burst.IsPlaying() && glm::distance(burst.Transform().Position(), where) < 2;
 }
 
@@ -186,6 +186,14 @@ TEST_F(GuidedMissionTest, TheFirstHireSaysWhatComesNextAndTheLastRewardBursts) {
 
     ASSERT_TRUE(DriveHomeAndGetOut() && ParkInGarage() && AssignAndSendOut());
     EXPECT_TRUE(IsBurstingAt(*this, Position()));
+}
+
+TEST_F(GuidedMissionTest, TheStationsRewardBurstsAsItsShowerStarts) {
+    Begin(SavedGame::AfterIntro().StandingAt({32, 0, 85}).AtMission(kStationMission));
+    const std::int64_t coins = Balance(Game::CollectionType::Coin);
+    ASSERT_TRUE(errands.UsePad(PadOf("Park")));
+    ASSERT_TRUE(StepUntil([&] { return Balance(Game::CollectionType::Coin) > coins; }, 3));
+    EXPECT_TRUE(IsBurstingAt(*this, Position(), "Coin Burst"));
 }
 
 }  // namespace

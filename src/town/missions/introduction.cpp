@@ -41,6 +41,12 @@ void CelebrateBuilding(const Workshop& workshop, Game::Objects::House& house) {
     });
 }
 
+/// A mission that ends on no result panel of its own shows its reward as it is paid.
+Mission& WithPaymentBurst(Mission& mission) {
+    mission.Object().Add<PaymentBurst>(mission);
+    return mission;
+}
+
 Mission& BuildFirstCarAndHouse(const Workshop& workshop, const DataNode& mission, const IntroductionPlaces& places) {
     GameObject& object = CreateMissionObject(workshop, mission, {"built"});
     const Vec3 firstBay = places.mall.carMall.Parkings().front()->Transform().Position();
@@ -56,8 +62,7 @@ Mission& BuildFirstCarAndHouse(const Workshop& workshop, const DataNode& mission
                         .house = places.home.house,
                         .houseBoughtPlayer = object.Add<FeedbackPlayer>(kHouseWarmingSeconds, warming),
                         .carMall = places.mall.carMall});
-    object.Add<PaymentBurst>(firstMission);
-    return firstMission;
+    return WithPaymentBurst(firstMission);
 }
 
 Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const IntroductionPlaces& places) {
@@ -78,8 +83,7 @@ Mission& BuildHiring(const Workshop& workshop, const DataNode& mission, const In
     places.school.school.OnHired().Subscribe(hired, [&hired, &hiring] {
         if (hiring.IsUnderWay()) hired.Say();
     });
-    object.Add<PaymentBurst>(hiring);
-    return hiring;
+    return WithPaymentBurst(hiring);
 }
 
 /// No arrow follows the last mission, which takes the player's only car, so a few toasts say what to do next.
@@ -102,11 +106,12 @@ Game::SceneList<Mission> BuildIntroduction(const Workshop& workshop, const Intro
     const DataNode station = file["station"];
     return {&BuildFirstCarAndHouse(workshop, file["firstCarAndHouse"], places),
             &places.taxis.BuildFare(file["firstFare"]),
-            &CreateMissionObject(workshop, race)
-                 .Add<MissionGoToRacing>(ReadMissionSetup(race), places.racingHall.Parking(), places.racingHall),
+            &WithPaymentBurst(
+                CreateMissionObject(workshop, race)
+                    .Add<MissionGoToRacing>(ReadMissionSetup(race), places.racingHall.Parking(), places.racingHall)),
             &places.taxis.BuildFare(file["secondFare"]),
-            &CreateMissionObject(workshop, station)
-                 .Add<MissionGoToCollectionMania>(ReadMissionSetup(station), places.station),
+            &WithPaymentBurst(CreateMissionObject(workshop, station)
+                                  .Add<MissionGoToCollectionMania>(ReadMissionSetup(station), places.station)),
             &WithSendOff(BuildHiring(workshop, file["hiring"], places), file["sendOff"])};
 }
 
