@@ -196,4 +196,15 @@ TEST_F(GuidedMissionTest, TheStationsRewardBurstsAsItsShowerStarts) {
     EXPECT_TRUE(IsBurstingAt(*this, Position(), "Coin Burst"));
 }
 
+TEST_F(GuidedMissionTest, ADriverWhoLeavesHomeBeforeGettingOutIsLedHomeAgain) {
+    Begin(AboutToHire(SavedGame::DrivingAt(kSchoolBay, 90).WithGarage("Garage A")));
+    ASSERT_TRUE(player.GetOut() && errands.Hire("Rookie Rae") && player.GetIn());
+    ASSERT_TRUE(player.DriveTo(kBeforeGarageA) && StepUntil([this] { return Offers("ExitCar"); }, 2));
+    EXPECT_FALSE(Goal());
+
+    ASSERT_TRUE(player.DriveTo(kNearSchool));
+    EXPECT_TRUE(Goal()) << "no arrow, and no getting out on the open road";
+    ASSERT_TRUE(DriveHomeAndGetOut() && ParkInGarage() && AssignAndSendOut());
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 #include "activities/drivers/driver_garage.h"
 #include "engine/ui/button.h"
 #include "foundation/extensions/array_extensions.h"
+#include "foundation/extensions/number_extensions.h"
+#include "foundation/managers/balance_manager.h"
+#include "foundation/services/i_prefs_service.h"
 #include "game/components/car_components.h"
 #include "game/controllers/i_game_controller.h"
 #include "game/objects/car.h"
@@ -23,6 +26,11 @@ using Game::Controllers::IGameController;
 namespace {
 
 using Kind = PointerEvent::Kind;
+
+/// What the store keeps while it is on its way to the player.
+constexpr const char* kOwedKey = "BalanceCountsOwed";
+constexpr const char* kQueuedKey = "RewardQueue";
+constexpr const char* kWinningsKey = "SlotMachineWinnings";
 
 /// The autoplayer's tapping finger is one of the two, so that there is never a fourth.
 constexpr int kFirstFinger = 1;
@@ -263,12 +271,24 @@ void Monkey::KillAndReopen() {
 void Monkey::Restart(bool killed) {
     const bool savesAll = _game.Progress().IntroMissionsCompleted();
     const auto owned = Possessions(_game);
-    const Watchdog::Balances balances = _watchdog.CurrentBalances();
+    Watchdog::Balances balances = _watchdog.CurrentBalances();
+    // A kill leaves what was on its way to the next start: what the counts still owed at once, the rest soon after.
+    if (killed) {
+        using Common::Managers::OwedAmount;
+        for (const OwedAmount& owed : _game.Get<Game::IPrefsService>().Load<std::vector<OwedAmount>>(kOwedKey)) {
+            std::int64_t& balance = balances.at(owed.Type == Game::CollectionType::Cash  ? 0
+                                                : owed.Type == Game::CollectionType::Gem ? 1
+                                                                                         : 2);
+            balance = Extensions::NumberExtensions::SaturatingAdd(balance, owed.Amount);
+        }
+    }
+    const bool paysLater = killed && (_game.Get<Game::IPrefsService>().HasKey(kQueuedKey) ||
+                                      _game.Get<Game::IPrefsService>().HasKey(kWinningsKey));
     _earlierRunsSeconds = Now();
     _fingers = {};
     killed ? _game.Kill() : _game.Close();
     _game.Load();
-    _watchdog.Watch();
+    _watchdog.Watch(paysLater);
     if (!savesAll) return;
 
     // Closing hands over the rewards that were still on their way.

@@ -38,11 +38,11 @@ bool AllAreStored(const ObservableList<Handle<T>>& owned, const std::vector<Entr
 
 }  // namespace
 
-void Watchdog::Watch() {
+void Watchdog::Watch(bool paysWhatWasOnItsWay) {
     _run.Reset();
     _balances = CurrentBalances();
     _causes = {};
-    _lastLiftTime = -kTapPaysWithinSeconds;
+    _lastLiftTime = paysWhatWasOnItsWay ? 0 : -kTapPaysWithinSeconds;
     const Bounds roads = _game.Get<Town::Layout>().Roads().Extent();
     _town = {roads.min + Vec3(-kTownMargin, kLowest, -kTownMargin),
              roads.max + Vec3(kTownMargin, kHighest, kTownMargin)};

@@ -17,8 +17,9 @@ public:
 
     explicit Watchdog(GameSession& game) : _game(game) {}
 
-    /// Call after every start of the game.
-    void Watch();
+    /// Call after every start of the game. A start after a kill that left rewards on their way pays them in its first
+    /// seconds, as a tap would.
+    void Watch(bool paysWhatWasOnItsWay = false);
     Balances CurrentBalances() const;
     void Expect(bool holds, std::string_view what);
     /// Each kind once, with when and where it was first seen.

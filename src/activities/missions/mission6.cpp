@@ -102,8 +102,13 @@ void Mission6::GoToHome() {
 void Mission6::ShowExit() {
     if (Drivers::Driver* driver = _player->PickedDriver().Value()) Hold(driver->WaitHereButton());
     _arrowView->SetPoints(nullptr);
-    _playerStateController->CurrentCar()->CarComponents().ExitButton().ShowArrow();
+    Objects::Car& car = *_playerStateController->CurrentCar();
+    car.CarComponents().ExitButton().ShowArrow();
     WaitForWalking(_step, [this] { ShowToGarageBuy(); });
+    // A player who drives off again before getting out would be left with neither an arrow nor a way to get out.
+    car.IsInHome().First(false).Subscribe(_step, [this] {
+        if (_playerStateController->IsInCar()) GoToCar(&Mission6::GoToHome);
+    });
 }
 
 void Mission6::ShowToGarageBuy() {
