@@ -7,19 +7,16 @@
 #include "game/objects/parking.h"
 #include "game/vehicles/quenra_ai_vehicle_controller.h"
 #include "support/game_fixture.h"
+#include "support/race_entries.h"
 
 using namespace Engine;
 
 namespace {
 
-SavedGame SittingIn(int car, const std::string& name) {
-    return SavedGame::AfterIntro().WithCar(car, name, Spots::kFirstBay, 180).SittingInCar();
-}
-
 using Activities = GameFixture;
 
 TEST_F(Activities, EveryFareIsDrivenAndPaid) {
-    Start(SittingIn(0, "Pip Hatch"));
+    Start(SavedGame::AtTheWheel(0, "Pip Hatch"));
     int fares = 0;
     for (; const auto* fare = Progress().NextDrivingMission(); ++fares) {
         const std::int64_t before = Balance(fare->RewardType());
@@ -31,7 +28,7 @@ TEST_F(Activities, EveryFareIsDrivenAndPaid) {
 }
 
 TEST_F(Activities, TaxiRankHasAFareEveryTime) {
-    Start(SittingIn(0, "Pip Hatch"));
+    Start(SavedGame::AtTheWheel(0, "Pip Hatch"));
     const Vec3 rank = BayOf("Taxi Rank Stop").Transform().Position();
     for (std::size_t fares = 1; fares <= 2; ++fares) {
         ASSERT_TRUE(player.DriveTo(rank)) << Whereabouts();
@@ -42,7 +39,7 @@ TEST_F(Activities, TaxiRankHasAFareEveryTime) {
 }
 
 TEST_F(Activities, EveryFieldIsClearedAndEveryMazeSolved) {
-    Start(SittingIn(0, "Pip Hatch"));
+    Start(SavedGame::AtTheWheel(0, "Pip Hatch"));
     int missions = 0;
     for (; const auto* mission = Progress().NextBonusMission(); ++missions) {
         const std::int64_t before = Balance(mission->RewardType());
@@ -54,20 +51,10 @@ TEST_F(Activities, EveryFieldIsClearedAndEveryMazeSolved) {
     EXPECT_TRUE(errands.BuildHouse()) << "The player is back in town." << Whereabouts();
 }
 
-/// A race, and the cheapest car that is meant to win it.
-struct Entry {
-    int race, car;
-    const char* carName;
-};
-
-constexpr Entry kEntries[] = {
-    {0, 0, "Pip Hatch"},    {1, 0, "Pip Hatch"},  {2, 1, "Metro Cab"},   {3, 1, "Metro Cab"},   {4, 2, "Ranch Pickup"},
-    {5, 2, "Ranch Pickup"}, {6, 3, "Dune Buggy"}, {7, 4, "Vista Coupe"}, {8, 4, "Vista Coupe"}, {9, 5, "Comet GT"}};
-
-class Racing : public GameFixture, public testing::WithParamInterface<Entry> {
+class Racing : public GameFixture, public testing::WithParamInterface<RaceEntry> {
 protected:
     void SetUp() override {
-        SavedGame save = SittingIn(GetParam().car, GetParam().carName);
+        SavedGame save = SavedGame::AtTheWheel(GetParam().car, GetParam().carName);
         save.record.RaceIndex = GetParam().race;
         Start(save);
     }
@@ -138,7 +125,6 @@ TEST_P(Racing, FinishCannotBeReachedBackwards) {
     EXPECT_GT(player.DistanceTo(finish), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRace, Racing, testing::ValuesIn(kEntries),
-                         [](const auto& entry) { return std::to_string(entry.param.race); });
+INSTANTIATE_TEST_SUITE_P(EachRace, Racing, testing::ValuesIn(kRaceEntries), NameOfRace);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/vehicles/quenra_vehicle_controller.h"
 #include "hud/object_button.h"
 #include "support/game_fixture.h"
+#include "support/race_entries.h"
 
 using namespace Engine;
 
@@ -70,10 +71,6 @@ protected:
         Begin();
     }
 
-    static SavedGame SittingIn(int car, std::string name) {
-        return SavedGame::AfterIntro().WithCar(car, std::move(name), Spots::kFirstBay, 180).SittingInCar();
-    }
-
     std::optional<StuckClock> stuck;
 };
 
@@ -90,7 +87,7 @@ TEST_F(ClearWay, ANewcomerIsNeverLongHeldUpInTheIntroduction) {
 }
 
 TEST_F(ClearWay, NoFareIsHeldUpByWhatTheCarCatchesOn) {
-    Begin(SittingIn(0, "Pip Hatch"));
+    Begin(SavedGame::AtTheWheel(0, "Pip Hatch"));
     stuck->Lap();
     while (const auto* fare = Progress().NextDrivingMission()) {
         ASSERT_TRUE(pastimes.PlayFare()) << fare->Name() << Whereabouts();
@@ -99,7 +96,7 @@ TEST_F(ClearWay, NoFareIsHeldUpByWhatTheCarCatchesOn) {
 }
 
 TEST_F(ClearWay, APassengerAboardIsDrivenOutOfTheBayByHoldingTheStickToTheArrow) {
-    Begin(SittingIn(0, "Pip Hatch"));
+    Begin(SavedGame::AtTheWheel(0, "Pip Hatch"));
     while (const auto* fare = Progress().NextDrivingMission()) {
         ASSERT_TRUE(pastimes.Start("taxi")) << fare->Name();
         const auto isAboard = [this] { return Shows("Next stop") && player.Car()->IsDriving(); };
@@ -218,20 +215,10 @@ INSTANTIATE_TEST_SUITE_P(OnEachScreen, ClearView,
                              return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y));
                          });
 
-/// A race, and a car that can win it.
-struct Entry {
-    int race, car;
-    const char* carName;
-};
-
-constexpr Entry kEntries[] = {
-    {0, 0, "Pip Hatch"},    {1, 0, "Pip Hatch"},  {2, 1, "Metro Cab"},   {3, 1, "Metro Cab"},   {4, 2, "Ranch Pickup"},
-    {5, 2, "Ranch Pickup"}, {6, 3, "Dune Buggy"}, {7, 4, "Vista Coupe"}, {8, 4, "Vista Coupe"}, {9, 5, "Comet GT"}};
-
-class ClearCourse : public ClearWay, public testing::WithParamInterface<Entry> {};
+class ClearCourse : public ClearWay, public testing::WithParamInterface<RaceEntry> {};
 
 TEST_P(ClearCourse, IsDrivenWithoutCatchingOnItsBarriers) {
-    SavedGame save = SittingIn(GetParam().car, GetParam().carName);
+    SavedGame save = SavedGame::AtTheWheel(GetParam().car, GetParam().carName);
     save.record.RaceIndex = GetParam().race;
     Begin(save);
     ASSERT_TRUE(pastimes.Start("race"));
@@ -240,7 +227,6 @@ TEST_P(ClearCourse, IsDrivenWithoutCatchingOnItsBarriers) {
     EXPECT_LT(stuck->Lap(), kMostStuckSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRace, ClearCourse, testing::ValuesIn(kEntries),
-                         [](const auto& entry) { return std::to_string(entry.param.race); });
+INSTANTIATE_TEST_SUITE_P(EachRace, ClearCourse, testing::ValuesIn(kRaceEntries), NameOfRace);
 
 }  // namespace

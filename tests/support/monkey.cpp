@@ -32,6 +32,18 @@ constexpr const char* kOwedKey = "BalanceCountsOwed";
 constexpr const char* kQueuedKey = "RewardQueue";
 constexpr const char* kWinningsKey = "SlotMachineWinnings";
 
+/// `balances` and what the running counts, as stored, have still to add to them.
+Watchdog::Balances WithWhatCountsOwe(GameSession& game, Watchdog::Balances balances) {
+    using Common::Managers::OwedAmount;
+    for (const OwedAmount& owed : game.Get<Game::IPrefsService>().Load<std::vector<OwedAmount>>(kOwedKey)) {
+        const std::size_t index = owed.Type == Game::CollectionType::Cash  ? 0
+                                  : owed.Type == Game::CollectionType::Gem ? 1
+                                                                           : 2;
+        balances.at(index) = Extensions::NumberExtensions::SaturatingAdd(balances.at(index), owed.Amount);
+    }
+    return balances;
+}
+
 /// The autoplayer's tapping finger is one of the two, so that there is never a fourth.
 constexpr int kFirstFinger = 1;
 constexpr int kSmallestSide = 240, kLargestSide = 2400;
@@ -271,17 +283,9 @@ void Monkey::KillAndReopen() {
 void Monkey::Restart(bool killed) {
     const bool savesAll = _game.Progress().IntroMissionsCompleted();
     const auto owned = Possessions(_game);
-    Watchdog::Balances balances = _watchdog.CurrentBalances();
     // A kill leaves what was on its way to the next start: what the counts still owed at once, the rest soon after.
-    if (killed) {
-        using Common::Managers::OwedAmount;
-        for (const OwedAmount& owed : _game.Get<Game::IPrefsService>().Load<std::vector<OwedAmount>>(kOwedKey)) {
-            std::int64_t& balance = balances.at(owed.Type == Game::CollectionType::Cash  ? 0
-                                                : owed.Type == Game::CollectionType::Gem ? 1
-                                                                                         : 2);
-            balance = Extensions::NumberExtensions::SaturatingAdd(balance, owed.Amount);
-        }
-    }
+    const Watchdog::Balances balances =
+        killed ? WithWhatCountsOwe(_game, _watchdog.CurrentBalances()) : _watchdog.CurrentBalances();
     const bool paysLater = killed && (_game.Get<Game::IPrefsService>().HasKey(kQueuedKey) ||
                                       _game.Get<Game::IPrefsService>().HasKey(kWinningsKey));
     _earlierRunsSeconds = Now();

@@ -4,6 +4,7 @@
 
 #include "foundation/services/record_writer.h"
 #include "game/controllers/game_controller.h"
+#include "support/spots.h"
 
 using namespace Engine;
 
@@ -15,6 +16,10 @@ SavedGame SavedGame::AfterIntro() {
 
 SavedGame SavedGame::DrivingAt(Vec3 position, float heading) {
     return AfterIntro().WithCar(0, "Pip Hatch", position, heading).SittingInCar();
+}
+
+SavedGame SavedGame::AtTheWheel(int index, std::string name) {
+    return AfterIntro().WithCar(index, std::move(name), Spots::kFirstBay, 180).SittingInCar();
 }
 
 SavedGame& SavedGame::WithCar(int index, std::string name, Vec3 position, float heading) {

@@ -17,6 +17,8 @@ struct SavedGame {
     static SavedGame AfterIntro();
     /// Past the introduction, at the wheel of the cheapest car.
     static SavedGame DrivingAt(Engine::Vec3 position, float heading = 0);
+    /// Past the introduction, at the wheel of a car of that template in the mall's first bay, facing the road.
+    static SavedGame AtTheWheel(int index, std::string name);
 
     /// Adds an owned car of that template, and makes it the current one.
     SavedGame& WithCar(int index, std::string name, Engine::Vec3 position, float heading = 0);
