@@ -1,6 +1,7 @@
 #include "app/game_installer.h"
 
 #include "activities/drivers/school.h"
+#include "activities/missions/attention.h"
 #include "activities/racing/racing_hall.h"
 #include "engine/render/camera_brain.h"
 #include "engine/render/light.h"
@@ -104,6 +105,7 @@ void GameInstaller::BindControllers(Container& container) {
     container.BindSingle<Game::Rewards::RewardsController, Game::Rewards::IRewardsController>();
     container.BindSingle<ViewsController, IViewsController>();
     container.BindSingle<Game::Skills::SkillsController, Game::Skills::ISkillsController>();
+    container.BindSingle<Game::Missions::Attention, Game::Missions::Attention>();
 }
 
 }  // namespace App

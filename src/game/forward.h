@@ -143,6 +143,7 @@ class ShopView;
 }  // namespace Shop
 
 namespace Game::Missions {
+class Attention;
 class BonusMission;
 class Mission;
 class MissionTakeNpcToDestination;

@@ -17,12 +17,11 @@ private:
     void Inject(Container& container) override;
     void OnEnable() override;
     void OnDisable() override { _showing.Reset(); }
-    bool CanPlayerMove() const;
 
     std::string _text;
     float _delaySeconds;
     Game::UI::InfoView* _infoView = nullptr;
-    Game::Controllers::IPlayerStateController* _playerStateController = nullptr;
+    Game::Missions::Attention* _attention = nullptr;
     Scope _showing;
 };
 

@@ -5,41 +5,36 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
-#include "game/components/car_components.h"
-#include "game/controllers/i_game_controller.h"
-#include "game/controllers/i_player_state_controller.h"
-#include "game/objects/car.h"
-#include "hud/object_button.h"
 
 namespace Town {
 namespace {
 
-using Condition = HintMoment::Condition;
+using Moment = Game::Missions::Attention::Moment;
 
-constexpr std::pair<std::string_view, Condition> kConditions[] = {{"onFoot", Condition::OnFoot},
-                                                                  {"driving", Condition::Driving},
-                                                                  {"canGetOut", Condition::CanGetOut},
-                                                                  {"hired", Condition::Hired},
-                                                                  {"free", Condition::Free}};
+constexpr std::pair<std::string_view, Moment> kMoments[] = {{"onFoot", Moment::OnFoot},
+                                                            {"driving", Moment::Driving},
+                                                            {"canGetOut", Moment::CanGetOut},
+                                                            {"hired", Moment::Hired},
+                                                            {"free", Moment::Free}};
 
-Condition ReadCondition(const DataNode& name) {
+Moment ReadMoment(const DataNode& name) {
     const std::string text = name.AsText();
-    const auto* found = std::ranges::find(kConditions, text, &std::pair<std::string_view, Condition>::first);
-    if (found == std::end(kConditions)) name.Fail("must be onFoot, driving, canGetOut, hired or free");
+    const auto* found = std::ranges::find(kMoments, text, &std::pair<std::string_view, Moment>::first);
+    if (found == std::end(kMoments)) name.Fail("must be onFoot, driving, canGetOut, hired or free");
     return found->second;
 }
 
 }  // namespace
 
-std::vector<Condition> HintMoment::Read(const DataNode& when) {
-    if (!when.IsList()) return {ReadCondition(when)};
-    std::vector<Condition> conditions;
-    for (const DataNode& each : when.Items()) conditions.push_back(ReadCondition(each));
-    return conditions;
+HintMoment::Moments HintMoment::Read(const DataNode& when) {
+    if (!when.IsList()) return {ReadMoment(when)};
+    Moments moments;
+    for (const DataNode& each : when.Items()) moments.push_back(ReadMoment(each));
+    return moments;
 }
 
 void HintMoment::Inject(Container& container) {
-    container.Fill(_playerStateController, _gameController);
+    container.Fill(_attention);
 }
 
 void HintMoment::Awake() {
@@ -47,30 +42,9 @@ void HintMoment::Awake() {
 }
 
 void HintMoment::OnEnable() {
-    // Shut before the next physics step, which comes before the first Update.
+    // Shut before the next physics step, and opened by the first frame's answer if the moment has come.
     _zone->SetEnabled(false);
-}
-
-void HintMoment::Update() {
-    const bool holds = std::ranges::all_of(_conditions, [this](Condition each) { return Holds(each); });
-    if (_zone->Enabled() != holds) _zone->SetEnabled(holds);
-}
-
-bool HintMoment::Holds(Condition condition) const {
-    const Game::Objects::Car* car = _playerStateController->IsInCar() ? _playerStateController->CurrentCar() : nullptr;
-    switch (condition) {
-        case Condition::OnFoot:
-            return !_playerStateController->IsInCar();
-        case Condition::Driving:
-            return car && car->IsDriving();
-        case Condition::CanGetOut:
-            return car && car->CarComponents().ExitButton().IsShown();
-        case Condition::Hired:
-            return !_gameController->Drivers().Items().empty();
-        case Condition::Free:
-            return _gameController->CanStartActivity();
-    }
-    return false;
+    _attention->Follow(_following, _moments, [this](bool holds) { _zone->SetEnabled(holds); });
 }
 
 }  // namespace Town

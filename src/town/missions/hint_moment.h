@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "activities/missions/attention.h"
 #include "engine/scene/component.h"
-#include "game/forward.h"
 #include "town/workshop.h"
 
 namespace Town {
@@ -13,36 +13,24 @@ namespace Town {
 /// drive up to the bay where getting out becomes possible.
 class HintMoment final : public Component {
 public:
-    enum class Condition {
-        /// The player walks.
-        OnFoot,
-        /// The player sits at the wheel, free to drive.
-        Driving,
-        /// The player sits in a car that offers its exit button.
-        CanGetOut,
-        /// The player has hired a driver.
-        Hired,
-        /// Nothing else is on, so the player may start a fare, a race or a bonus mission.
-        Free,
-    };
+    using Moments = Game::Missions::Attention::Moments;
 
-    /// All of `conditions` must hold.
-    explicit HintMoment(std::vector<Condition> conditions) : _conditions(std::move(conditions)) {}
+    /// All of `moments` must hold.
+    explicit HintMoment(Moments moments) : _moments(std::move(moments)) {}
 
-    /// A hint's "when": one condition, or a list of them.
-    static std::vector<Condition> Read(const DataNode& when);
+    /// A hint's "when": one moment, or a list of them.
+    static Moments Read(const DataNode& when);
 
 private:
     void Inject(Container& container) override;
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
-    bool Holds(Condition condition) const;
+    void OnDisable() override { _following.Reset(); }
 
-    std::vector<Condition> _conditions;
+    Moments _moments;
     Collider* _zone = nullptr;
-    Game::Controllers::IPlayerStateController* _playerStateController = nullptr;
-    Game::Controllers::IGameController* _gameController = nullptr;
+    Game::Missions::Attention* _attention = nullptr;
+    Scope _following;
 };
 
 }  // namespace Town

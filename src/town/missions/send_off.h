@@ -28,12 +28,10 @@ private:
 
     /// After `seconds`, if the player is free then; otherwise a while after they are.
     void SayAfter(std::size_t line, float seconds);
-    bool IsListening() const;
 
     Setup _setup;
     Game::UI::InfoView* _infoView = nullptr;
-    Game::Controllers::IGameController* _gameController = nullptr;
-    Game::Controllers::IPlayerStateController* _playerStateController = nullptr;
+    Game::Missions::Attention* _attention = nullptr;
     Scope _saying;
 };
 
