@@ -1,9 +1,12 @@
 #include "activities/drivers/driver_garage.h"
+#include "activities/missions/mission.h"
+#include "engine/physics/collider.h"
 #include "foundation/extensions/array_extensions.h"
 #include "game/objects/car.h"
 #include "game/objects/parking.h"
 #include "hud/action_container.h"
 #include "progression/collection/collection_mania.h"
+#include "progression/collection/collection_object.h"
 #include "support/game_fixture.h"
 
 using namespace Engine;
@@ -79,6 +82,20 @@ TEST_F(Introduction, WhatFollowsItWaitsWhileABonusMissionSpeaksForItself) {
     EXPECT_TRUE(StepUntil([&] { return toasts.size() == 5; }, 20));
     EXPECT_THAT(toasts, ElementsAre(_, _, HasSubstr("Well done"), HasSubstr("Buy yourself another car"),
                                     HasSubstr("Tap Missions")));
+}
+
+TEST_F(Introduction, TheFirstDriverIsOfferedOnceTheStationsPrizesHaveLandedAndNotLongAfter) {
+    PlayUpTo(kStation);
+    double paidAt = -1;
+    Scope watching;
+    Find<Game::Missions::Mission>("Collection Station").OnPaid().Subscribe(watching, [&] { paidAt = Now(); });
+    PlayUntil([&] { return paidAt >= 0; });
+
+    // The newcomer stands on the pad with nothing more to follow, so the hiring mission must not keep them waiting.
+    ASSERT_TRUE(StepUntil([this] { return Shows("Let others do the driving"); }, 5)) << Now() - paidAt;
+    for (const auto* prize : Scene().Find("Shower")->GetAllInChildren<Game::Collection::CollectionObject>()) {
+        EXPECT_TRUE(prize->IsCollected() || prize->Object().Get<Collider>()->Enabled()) << "still in the air";
+    }
 }
 
 TEST_F(Introduction, SameSeedAndTouchesGiveTheSameSave) {
