@@ -156,12 +156,20 @@ protected:
         }
     }
 
-    /// Every button shown over the town lies wholly on the screen, and no bar of the HUD covers it.
+    /// Every button shown over the town lies wholly on the screen, no bar of the HUD covers it, and neither does
+    /// another such button.
     void ExpectEveryWorldButtonInClearView(const std::string& where) {
+        std::vector<std::pair<std::string, Rect>> shown;
         for (const auto* button : AllActive<Game::UI::ObjectButton>(Scene())) {
             if (!button->IsShown()) continue;
-            ExpectInClearView(PixelsSeenBy(MainCamera(), button->Button().RectTransform()),
-                              where + ", " + button->Object().Name());
+            const Rect pixels = PixelsSeenBy(MainCamera(), button->Button().RectTransform());
+            const std::string name = where + ", " + PathOf(button->Object());
+            ExpectInClearView(pixels, name);
+            for (const auto& [other, otherPixels] : shown) {
+                const Rect both = Overlap(pixels, otherPixels);
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << name << " covers " << other;
+            }
+            shown.emplace_back(name, pixels);
         }
     }
 
@@ -299,6 +307,8 @@ TEST_F(ScreenFit, TheFirstCoinFieldLiesWhollyInClearView) {
 }
 
 TEST_F(ScreenFit, TheButtonsOverCarsAndDriversStayWholeInClearViewOnEveryPhone) {
+    // Where the next driver sent home would stand.
+    const Engine::Vec3 kBesideRae = Spots::kFirstHomeDriverPoint - Engine::kRight * 3.0f;
     // The camera looks ahead of a moving car, so a fast one driven west into the yard comes to rest right of the
     // middle of the screen, with the button beside it towards the edge. The other ways try each side in turn, and a
     // stick held still lets the car and the camera settle.
@@ -307,6 +317,7 @@ TEST_F(ScreenFit, TheButtonsOverCarsAndDriversStayWholeInClearViewOnEveryPhone) 
         options.runtime.screenSize = phone;
         Start(SavedGame::AfterIntro()
                   .WithDriver(0, "Rookie Rae", Spots::kFirstHomeDriverPoint)
+                  .WithDriver(1, "Cabbie Cole", kBesideRae)
                   .WithCar(4, "Vista Coupe", Spots::kHomeYard + Engine::kRight * 30.0f, 270)
                   .SittingInCar());
         ASSERT_TRUE(player.Car()->CarComponents().ExitButton().IsShown()) << SizeOf(phone);
@@ -317,6 +328,9 @@ TEST_F(ScreenFit, TheButtonsOverCarsAndDriversStayWholeInClearViewOnEveryPhone) 
 
         ASSERT_TRUE(player.WalkTo(PlaceOf(HiredDriver()), [this] { return Offers("TakeDriver"); })) << SizeOf(phone);
         ExpectEveryWorldButtonInClearView(SizeOf(phone) + ", by the driver");
+        ASSERT_TRUE(player.WalkTo(glm::mix(PlaceOf(HiredDriver()), kBesideRae, 0.5f) + Engine::kForward * 1.5f));
+        ASSERT_TRUE(HiredDriver(0).TakeButton().IsShown() && HiredDriver(1).TakeButton().IsShown()) << SizeOf(phone);
+        ExpectEveryWorldButtonInClearView(SizeOf(phone) + ", between two drivers");
         ASSERT_TRUE(Tap("TakeDriver")) << SizeOf(phone);
         for (const Vec2 way : ways) Go(way, kCrossingSeconds, SizeOf(phone) + ", walking with the driver");
         Close();

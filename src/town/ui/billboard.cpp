@@ -18,6 +18,8 @@ constexpr float kMargin = 12;
 /// A group that has swapped sides swaps back only once there is this much room on its own side, so that it does not
 /// flicker from side to side at the edge.
 constexpr float kSwapBackRoom = 60;
+/// Between the buttons of two things that stand close together.
+constexpr float kGapBetweenGroups = 8;
 
 float DepthOf(const Camera& camera, Vec3 point) {
     const Engine::Transform& eye = camera.Transform();
@@ -62,7 +64,52 @@ float SlideIn(float low, float size, float clearLow, float clearSize) {
     return 0;
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// The move that takes `rect` off everything in `taken` and keeps it in `clear`; nothing if there is none. It tries
+/// first away from `from`, the point that the rectangle hangs from, so that a button does not cover its thing, then
+/// sideways away from what it would cover, then the other way, and last towards the point.
+Vec2 StepAside(const Rect& rect, const std::vector<Rect>& taken, const Rect& clear, Vec2 from, float gap) {
+    const auto covered = [&](const Rect& moved) {
+        return std::ranges::find_if(taken, [&](const Rect& other) { return Overlaps(moved, other); });
+    };
+    const auto first = covered(rect);
+    if (first == taken.end()) return Vec2(0);
+    const float below = rect.y + rect.height / 2 < from.y ? -1 : 1;
+    const float left = rect.x + rect.width / 2 < first->x + first->width / 2 ? -1 : 1;
+    for (const Vec2 way : {Vec2(0, below), Vec2(left, 0), Vec2(-left, 0), Vec2(0, -below)}) {
+        Rect moved = rect;
+        // Each step leaves one rectangle behind for good, so as many steps as there are rectangles will do.
+        for (std::size_t step = 0; step <= taken.size(); ++step) {
+            const auto hit = covered(moved);
+            if (hit == taken.end()) {
+                const bool fits = moved.x >= clear.x && moved.x + moved.width <= clear.x + clear.width &&
+                                  moved.y >= clear.y && moved.y + moved.height <= clear.y + clear.height;
+                if (fits) return moved.Min() - rect.Min();
+                break;
+            }
+            if (way.x > 0) moved.x = hit->x + hit->width + gap;
+            if (way.x < 0) moved.x = hit->x - moved.width - gap;
+            if (way.y > 0) moved.y = hit->y + hit->height + gap;
+            if (way.y < 0) moved.y = hit->y - moved.height - gap;
+        }
+    }
+    return Vec2(0);
+}
+
 }  // namespace
+
+ScreenClaims& ScreenClaims::Of(Camera& camera) {
+    auto* claims = camera.Object().Get<ScreenClaims>();
+    return claims ? *claims : camera.Object().Add<ScreenClaims>();
+}
+
+std::vector<Rect>& ScreenClaims::ThisFrame() {
+    if (std::exchange(_frame, Time().Frame()) != Time().Frame()) _taken.clear();
+    return _taken;
+}
 
 Billboard::Billboard(const Setup& setup)
     : _point(setup.point), _whole(setup.whole.begin(), setup.whole.end()), _group(setup.group) {}
@@ -117,7 +164,7 @@ void Billboard::MoveBy(const Camera& camera, Vec2 pixels) {
     Transform().SetPosition(Transform().Position() + eye.Right() * metres.x + eye.Up() * metres.y);
 }
 
-void OnScreenGroup::Place(const Camera& camera) {
+void OnScreenGroup::Place(Camera& camera) {
     if (std::exchange(_placedFrame, Time().Frame()) == Time().Frame()) return;
     struct Shown {
         Billboard* billboard;
@@ -128,6 +175,7 @@ void OnScreenGroup::Place(const Camera& camera) {
     const Vec2 picture = camera.PictureSize();
     std::vector<Shown> shown;
     bool isThingOnScreen = false;
+    Vec2 thing{0};
     for (Billboard* member : _members) {
         if (!member || !member->Object().IsActive()) continue;
         member->Face(camera);
@@ -135,6 +183,7 @@ void OnScreenGroup::Place(const Camera& camera) {
         if (!member->IsShown() || IsEmpty(whole)) continue;
         const Vec3 point = member->PointOnScreen(camera);
         isThingOnScreen |= point.z > 0 && Rect{0, 0, picture.x, picture.y}.Contains(Vec2(point));
+        thing = point;
         shown.push_back({member, whole, 2 * point.x - (2 * whole.x + whole.width)});
     }
     if (shown.empty() || !isThingOnScreen) return;
@@ -153,8 +202,13 @@ void OnScreenGroup::Place(const Camera& camera) {
         _isSwapped = OverrunAcross(swapped, clear) < OverrunAcross(asHung, clear);
     }
     const Rect placed = _isSwapped ? swapped : asHung;
-    const Vec2 slide(SlideIn(placed.x, placed.width, clear.x, clear.width),
-                     SlideIn(placed.y, placed.height, clear.y, clear.height));
+    Vec2 slide(SlideIn(placed.x, placed.width, clear.x, clear.width),
+               SlideIn(placed.y, placed.height, clear.y, clear.height));
+    // Off the buttons of what was placed before in this frame, such as a driver standing beside another.
+    std::vector<Rect>& taken = ScreenClaims::Of(camera).ThisFrame();
+    const float gap = kGapBetweenGroups * std::min(picture.x, picture.y) / Canvas::kShorterSide;
+    slide += StepAside(Moved(placed, slide), taken, clear, thing, gap);
+    taken.push_back(Moved(placed, slide));
     for (const Shown& each : shown) each.billboard->MoveBy(camera, slide + Vec2(_isSwapped ? each.swap : 0, 0));
 }
 

@@ -48,17 +48,31 @@ private:
 /// Keeps the billboards that hang from one thing, such as the buttons over a car, whole on the screen and clear of
 /// the bars along its top and bottom, for as long as the thing itself is on the screen. A group that runs off a side
 /// first swaps to the other side of its points, so that a button beside a car stays beside it, and then slides in.
-/// Its billboards move together, so that none slides over another.
+/// Its billboards move together, so that none slides over another, and the whole group steps aside from the groups
+/// placed before it in the frame, such as those of a driver standing beside another.
 class OnScreenGroup final : public Component {
 public:
     void Add(Billboard& billboard) { _members.emplace_back(&billboard); }
     /// Faces and places every member, once a frame, whichever of them asks first.
-    void Place(const Camera& camera);
+    void Place(Camera& camera);
 
 private:
     std::vector<Handle<Billboard>> _members;
     std::int64_t _placedFrame = -1;
     bool _isSwapped = false;
+};
+
+/// What the groups have taken of a camera's picture so far in this frame, so that each keeps off the ones placed
+/// before it. It lives on the camera's object.
+class ScreenClaims final : public Component {
+public:
+    static ScreenClaims& Of(Camera& camera);
+    /// In pixels; empty at the first call of each frame.
+    std::vector<Rect>& ThisFrame();
+
+private:
+    std::int64_t _frame = -1;
+    std::vector<Rect> _taken;
 };
 
 }  // namespace Town
