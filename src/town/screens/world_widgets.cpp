@@ -28,9 +28,13 @@ constexpr float kPadZoneShare = 0.8f;
 constexpr float kBobSeconds = 0.7f;
 constexpr float kBobHeight = 30;
 
-Pane AddWorldCanvas(GameObject& object, const Theme& theme, Vec2 size, bool depthTested) {
+/// Buttons are drawn over the signs in the town, which may stand nearer the camera than what a button hangs from.
+constexpr int kSignOrder = 0;
+constexpr int kButtonOrder = 1;
+
+Pane AddWorldCanvas(GameObject& object, const Theme& theme, Vec2 size, bool depthTested, int order = kSignOrder) {
     const Pane pane(object, theme, At::Center(size));
-    object.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .depthTested = depthTested});
+    object.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .sortOrder = order, .depthTested = depthTested});
     return pane;
 }
 
@@ -89,7 +93,7 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
 
 ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const ObjectButtonLook& look) {
     GameObject& object = parent.AddChild(look.name + "Billboard", look.offset);
-    const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false);
+    const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false, kButtonOrder);
     object.SetActive(false);
 
     const Spot spot = At::Center(kObjectButtonSize, look.shift + Vec2(0, kObjectButtonSize.y / 2));
