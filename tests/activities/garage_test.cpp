@@ -1,10 +1,13 @@
 #include "activities/activity_fixture.h"
 #include "activities/drivers/driver.h"
 #include "activities/drivers/driver_garage.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/label.h"
+#include "game/components/joystick.h"
 #include "game/objects/player.h"
 #include "hud/action_container.h"
 #include "hud/object_button.h"
+#include "support/screen_rects.h"
 
 namespace {
 
@@ -150,6 +153,27 @@ TEST_F(DriverGarageTest, OneDriverFollowsAtATimeAndWaitsOnlyAtHome) {
     ASSERT_TRUE(Fetch(HiredDriver(1)));
     EXPECT_EQ(Follower(), &HiredDriver(1));
     EXPECT_LT(glm::distance(HiredDriver(0).Transform().Position(), kBeforeGarageA), 2);
+}
+
+TEST_F(DriverGarageTest, ADragThatStartsOnAFollowersButtonWalksThePlayerAndATapPressesIt) {
+    for (const glm::ivec2 phone : kPhones) {
+        const std::string size = std::to_string(phone.x) + " x " + std::to_string(phone.y);
+        options.runtime.screenSize = phone;
+        Begin(SavedGame::AfterIntro().WithDriver(0, "Rookie Rae", kByTheHouse).StandingAt(kBeforeGarageA));
+        ASSERT_TRUE(Fetch(HiredDriver(0))) << size;
+        const std::optional<ReachableButton> wait = FindButton("WaitHere");
+        ASSERT_TRUE(wait) << size;
+
+        // East, well past a full push.
+        const Vec3 before = Position();
+        Drag(wait->position, wait->position + Vec2(2, 0) * Get<Joystick>().RadiusInPixels());
+        EXPECT_GT(Position().x - before.x, 1) << size;
+        EXPECT_EQ(Follower(), &HiredDriver(0)) << size;
+
+        ASSERT_TRUE(Tap("WaitHere")) << size;
+        EXPECT_EQ(Follower(), nullptr) << size;
+        Close();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "activities/drivers/driver_garage.h"
 #include "activities/missions/mission_take_npc_to_destination.h"
+#include "activities/racing/racing_hall.h"
 #include "engine/runtime.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "game/objects/destination_arrow.h"
 #include "game/objects/position_points.h"
 #include "game/vehicles/quenra_vehicle_controller.h"
+#include "hud/arrow_view.h"
 #include "hud/object_button.h"
 #include "support/game_fixture.h"
 #include "support/race_entries.h"
@@ -34,6 +36,13 @@ constexpr float kMostStuckLeavingSeconds = 1;
 constexpr float kGentlePush = 0.5f;
 /// From anywhere in the yard, at the stick's bidding alone.
 constexpr float kMostSecondsIntoGarage = 20;
+/// Walking from a car just left.
+constexpr float kWalkingOffSeconds = 2;
+constexpr float kAtTheGoal = 1.5f;
+/// A frame's walk is a little over 0.1 m.
+constexpr float kHalfAStride = 0.05f;
+/// Frames in which a player who walks off may gain less than that, as in turning round a corner of the car.
+constexpr int kMostFramesHeldUpGettingOut = 3;
 
 constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
 
@@ -180,6 +189,60 @@ TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeBy
             }
         }
     }
+}
+
+TEST_F(ClearWay, GettingOutPutsThePlayerOnTheSideOfTheCarFromWhichTheWayOnIsFree) {
+    Begin(SavedGame::AfterIntro()
+              .WithCar(2, "Ranch Pickup", Spots::kMallRoad)
+              .WithCar(0, "Pip Hatch", Spots::kHomeYard)
+              .SittingInCar());
+    // The player's first steps wait for the town to settle.
+    ASSERT_TRUE(player.GetOut() && player.GetIn()) << Whereabouts();
+    Game::Objects::Car& car = *player.Car();
+    constexpr Vec3 kFlatGround{1, 0, 1};
+    const struct {
+        const char* where;
+        Vec3 car;
+        float heading;
+        Game::Objects::DestinationArrow& goal;
+    } trials[] = {
+        {"in the racing hall's bay, for the race pad", PlaceOf(BayOf("RacingHall")), 0,
+         Get<Game::Racing::RacingHall>().DestinationArrow()},
+        {"turned round in the yard at home, for the last garage", Spots::kHomeYard, 180,
+         Garage("Garage D").BuyDestinationArrow()},
+        {"in the yard at home, for the last garage", Spots::kHomeYard, 0, Garage("Garage D").BuyDestinationArrow()},
+    };
+    for (const auto& trial : trials) {
+        car.SetPosition(trial.car, Vec3(0, trial.heading, 0));
+        StepSeconds(0.5f);
+        Get<Game::UI::ArrowView>().SetDestination(&trial.goal);
+        ASSERT_TRUE(player.GetOut()) << trial.where << Whereabouts();
+
+        // Straight at the goal, as a newcomer walks.
+        int heldUp = 0;
+        Vec3 last = Position();
+        StepUntil(
+            [&] {
+                const Vec3 now = Position();
+                if (glm::distance(now, last) < kHalfAStride) ++heldUp;
+                last = now;
+                const Vec3 way = (trial.goal.Transform().Position() - now) * kFlatGround;
+                PushStick(Vec2(Normalized(way).x, Normalized(way).z));
+                return glm::length(way) < kAtTheGoal;
+            },
+            kWalkingOffSeconds);
+        ReleaseStick();
+        EXPECT_LE(heldUp, kMostFramesHeldUpGettingOut) << trial.where << Whereabouts();
+        ASSERT_TRUE(player.GetIn(&car)) << trial.where << Whereabouts();
+    }
+
+    // Parked tight against another car on the goal's side, the player gets out on the other.
+    OwnedCar(0).SetPosition(Spots::kHomeYard + kRight * 3.2f, kZero);
+    car.SetPosition(Spots::kHomeYard, kZero);
+    StepSeconds(0.5f);
+    Get<Game::UI::ArrowView>().SetDestination(&Garage("Garage D").BuyDestinationArrow());
+    ASSERT_TRUE(player.GetOut()) << Whereabouts();
+    EXPECT_LT(Position().x, Spots::kHomeYard.x) << Whereabouts();
 }
 
 class ClearView : public ClearWay, public testing::WithParamInterface<Vec2> {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -13,6 +16,23 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Writes down what its finger does, as a stick would feel it.
+class Feeler final : public Widget, public IPointerHandler {
+public:
+    explicit Feeler(std::vector<std::string>& heard) : _heard(heard) {}
+
+private:
+    void OnPointerDown(const Pointer& pointer) override { Hear("down", pointer); }
+    void OnDrag(const Pointer& pointer) override { Hear("drag", pointer); }
+    void OnPointerUp(const Pointer& pointer) override { Hear("up", pointer); }
+    void OnPointerCancel(const Pointer& pointer) override { Hear("cancel", pointer); }
+    void Hear(const std::string& what, const Pointer& pointer) {
+        _heard.push_back(what + " " + std::to_string(static_cast<int>(pointer.position.x)));
+    }
+
+    std::vector<std::string>& _heard;
+};
 
 class CanvasTouch : public CanvasFixture {
 protected:
@@ -105,6 +125,45 @@ TEST_F(CanvasTouch, WorldButtonsAreTouchedBetweenTheScreenCanvases) {
 
     for (const float x : {100, 260, 290}) Tap({x, 540});
     EXPECT_THAT(clicks, ElementsAre("below", "world", "above"));
+}
+
+TEST_F(CanvasTouch, ADragThatStartsOnAWorldButtonGoesToWhatLiesBeneathTheTown) {
+    GameObject& camera = scene.Create("Camera");
+    camera.Transform().SetPose({0, 10, -10}, FromEuler({45, 0, 0}));
+    camera.Add<Camera>(Camera::Setup{.isMain = true});
+    GameObject& ground = AddCanvas({.space = CanvasSpace::World});
+    ground.Transform().SetEulerAngles({90, 0, 0});
+    ground.Transform().SetLocalScale(Vec3(0.01f));
+    AddButton(ground, {-100, -100, 200, 200}, "world");
+    std::vector<std::string> heard;
+    AddBox(AddCanvas({.sortOrder = -1}), {0, 0, 1080, 2160}).Add<Feeler>(heard);
+    AddButton(screen, {560, 0, 520, 2160}, "above");
+
+    // A tap, and a finger that strays no further than a tap may.
+    Tap({260, 540});
+    Drag({260, 540}, {265, 540});
+    Up();
+    EXPECT_THAT(clicks, ElementsAre("world", "world"));
+    EXPECT_THAT(heard, IsEmpty());
+
+    // Further, and what lies beneath hears the finger from where it came down.
+    Drag({260, 540}, {360, 540});
+    Up();
+    EXPECT_THAT(clicks, ElementsAre("world", "world"));
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(heard.front(), "down 260");
+    EXPECT_EQ(heard[heard.size() - 2], "drag 360");
+    EXPECT_EQ(heard.back(), "up 360");
+
+    // A drag that starts on the screen stays there, and so does one whose ground another finger already holds.
+    heard.clear();
+    Drag({300, 540}, {200, 540});
+    Up();
+    Down({100, 540}, 1);
+    Drag({260, 540}, {360, 540});
+    Up();
+    EXPECT_THAT(heard, ElementsAre("down 100"));
+    EXPECT_THAT(clicks, ElementsAre("world", "world"));
 }
 
 TEST_F(CanvasTouch, AScrollViewTakesOverADragFromAButtonAndCoasts) {

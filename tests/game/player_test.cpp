@@ -111,4 +111,25 @@ TEST_F(PlayerTest, WalkingPastADriverWithAnotherInTowLeavesNoButtonBehind) {
     EXPECT_FALSE(OffersToFollow(HiredDriver(0)) || OffersToFollow(HiredDriver(1)));
 }
 
+TEST_F(PlayerTest, AWaitingDriverOffersToFollowBeforeThePlayerBumpsIntoHer) {
+    // From each side in turn, walking straight at her.
+    constexpr float kFarOff = 6;
+    constexpr float kLeastOfferingDistance = 2;
+    for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) {
+        Start(SavedGame::AfterIntro()
+                  .WithDriver(0, "Rookie Rae", kFirstHomeDriverPoint)
+                  .StandingAt(kFirstHomeDriverPoint + side * kFarOff));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                PushStick(-Vec2(side.x, side.z));
+                return OffersToFollow(HiredDriver());
+            },
+            2))
+            << Whereabouts();
+        ReleaseStick();
+        EXPECT_GE(player.DistanceTo(PlaceOf(HiredDriver())), kLeastOfferingDistance) << Whereabouts();
+        Close();
+    }
+}
+
 }  // namespace

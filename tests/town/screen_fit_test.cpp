@@ -15,9 +15,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/components/car_components.h"
 #include "game/data/camera_ids.h"
 #include "game/objects/car_buying_container.h"
 #include "hud/info_view.h"
+#include "hud/object_button.h"
 #include "progression/collection/collection_item.h"
 #include "progression/collection/collection_object.h"
 #include "support/game_fixture.h"
@@ -29,6 +31,8 @@ namespace {
 using Engine::Rect;
 using Engine::Vec2;
 
+/// Long enough to reach full speed, and short enough to stay at home.
+constexpr float kCrossingSeconds = 1.5f;
 /// What a rounded edge or the reach of a thumb may stick out by, in the canvas's units.
 constexpr float kSlack = 4;
 
@@ -144,11 +148,41 @@ protected:
         const Vec2 screen = glm::vec2(options.runtime.screenSize);
         EXPECT_TRUE(thing.x >= 0 && thing.y >= 0 && thing.x + thing.width <= screen.x &&
                     thing.y + thing.height <= screen.y)
-            << name << " is cut by the screen's edge";
+            << name << " is cut by the screen's edge: " << thing.x << ".." << thing.x + thing.width << " x " << thing.y
+            << ".." << thing.y + thing.height;
         for (const auto& [cover, pixels] : Covers()) {
             const Rect both = Overlap(thing, pixels);
             EXPECT_TRUE(both.width <= 0 || both.height <= 0) << name << " lies under " << cover;
         }
+    }
+
+    /// Every button shown over the town lies wholly on the screen, no bar of the HUD covers it, and neither does
+    /// another such button.
+    void ExpectEveryWorldButtonInClearView(const std::string& where) {
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const auto* button : AllActive<Game::UI::ObjectButton>(Scene())) {
+            if (!button->IsShown()) continue;
+            const Rect pixels = PixelsSeenBy(MainCamera(), button->Button().RectTransform());
+            const std::string name = where + ", " + PathOf(button->Object());
+            ExpectInClearView(pixels, name);
+            for (const auto& [other, otherPixels] : shown) {
+                const Rect both = Overlap(pixels, otherPixels);
+                EXPECT_TRUE(both.width <= 0 || both.height <= 0) << name << " covers " << other;
+            }
+            shown.emplace_back(name, pixels);
+        }
+    }
+
+    /// Holds the stick one way for a while, checking every frame.
+    void Go(Vec2 way, float seconds, const std::string& where) {
+        StepUntil(
+            [&] {
+                PushStick(way);
+                ExpectEveryWorldButtonInClearView(where);
+                return false;
+            },
+            seconds);
+        ReleaseStick();
     }
 
     static std::string SizeOf(glm::ivec2 phone) { return std::to_string(phone.x) + " x " + std::to_string(phone.y); }
@@ -268,6 +302,37 @@ TEST_F(ScreenFit, TheFirstCoinFieldLiesWhollyInClearView) {
             ExpectInClearView(PixelsSeenBy(MainCamera(), BoundsOf(coin->Object())),
                               SizeOf(phone) + ", the coin at " + std::to_string(at.x) + ", " + std::to_string(at.z));
         }
+        Close();
+    }
+}
+
+TEST_F(ScreenFit, TheButtonsOverCarsAndDriversStayWholeInClearViewOnEveryPhone) {
+    // Where the next driver sent home would stand.
+    const Engine::Vec3 kBesideRae = Spots::kFirstHomeDriverPoint - Engine::kRight * 3.0f;
+    // The camera looks ahead of a moving car, so a fast one driven west into the yard comes to rest right of the
+    // middle of the screen, with the button beside it towards the edge. The other ways try each side in turn, and a
+    // stick held still lets the car and the camera settle.
+    const Vec2 ways[] = {{-1, 0}, {0, 0}, {1, 0}, {0, 1}, {0, -1}, {0, 0}};
+    for (const glm::ivec2 phone : kPhones) {
+        options.runtime.screenSize = phone;
+        Start(SavedGame::AfterIntro()
+                  .WithDriver(0, "Rookie Rae", Spots::kFirstHomeDriverPoint)
+                  .WithDriver(1, "Cabbie Cole", kBesideRae)
+                  .WithCar(4, "Vista Coupe", Spots::kHomeYard + Engine::kRight * 30.0f, 270)
+                  .SittingInCar());
+        ASSERT_TRUE(player.Car()->CarComponents().ExitButton().IsShown()) << SizeOf(phone);
+        for (const Vec2 way : ways) Go(way, kCrossingSeconds, SizeOf(phone) + ", driving across the yard");
+        ASSERT_TRUE(player.GetOut()) << SizeOf(phone) << Whereabouts();
+        StepSeconds(1);
+        ExpectEveryWorldButtonInClearView(SizeOf(phone) + ", beside the car");
+
+        ASSERT_TRUE(player.WalkTo(PlaceOf(HiredDriver()), [this] { return Offers("TakeDriver"); })) << SizeOf(phone);
+        ExpectEveryWorldButtonInClearView(SizeOf(phone) + ", by the driver");
+        ASSERT_TRUE(player.WalkTo(glm::mix(PlaceOf(HiredDriver()), kBesideRae, 0.5f) + Engine::kForward * 1.5f));
+        ASSERT_TRUE(HiredDriver(0).TakeButton().IsShown() && HiredDriver(1).TakeButton().IsShown()) << SizeOf(phone);
+        ExpectEveryWorldButtonInClearView(SizeOf(phone) + ", between two drivers");
+        ASSERT_TRUE(Tap("TakeDriver")) << SizeOf(phone);
+        for (const Vec2 way : ways) Go(way, kCrossingSeconds, SizeOf(phone) + ", walking with the driver");
         Close();
     }
 }

@@ -149,8 +149,13 @@ void CanvasSystem::FollowScreenSize() {
 void CanvasSystem::Press(int finger, Vec2 position) {
     const std::vector<PlacedWidget> placed = PlaceAll();
     const float tapRadius = kTapRadius * std::min(_fittedSize.x, _fittedSize.y) / Canvas::kShorterSide;
-    if (const PlacedWidget* touched = TopmostAt(placed, position))
-        _router->Press(finger, position, *touched, tapRadius);
+    const PlacedWidget* touched = TopmostAt(placed, position);
+    if (!touched) return;
+    // What hangs in the town moves under the finger, so a drag that starts on it is meant for what lies beneath the
+    // town there, such as the stick.
+    const auto town = std::ranges::find_if(placed, [](const PlacedWidget& entry) { return entry.camera != nullptr; });
+    const std::vector<PlacedWidget> beneathTown(placed.begin(), town);
+    _router->Press(finger, position, *touched, tapRadius, touched->camera ? TopmostAt(beneathTown, position) : nullptr);
 }
 
 std::vector<Canvas*> CanvasSystem::RunningCanvases(CanvasSpace space) const {

@@ -9,9 +9,14 @@
 
 namespace Engine {
 
-void TouchRouter::Press(int finger, Vec2 position, const PlacedWidget& touched, float tapRadius) {
+void TouchRouter::Press(int finger, Vec2 position, const PlacedWidget& touched, float tapRadius,
+                        const PlacedWidget* beneath) {
     if (!touched.receiver || IsHeld(*touched.receiver)) return;
-    const Capture& capture = _captures[finger] = {touched.receiver, touched.camera, {position, position}, tapRadius};
+    Capture& capture = _captures[finger] = {touched.receiver, touched.camera, {position, position}, tapRadius};
+    if (beneath && beneath->receiver) {
+        capture.beneath = beneath->receiver;
+        capture.beneathCamera = beneath->camera;
+    }
     Send(capture, &IPointerHandler::OnPointerDown);
 }
 
@@ -22,6 +27,7 @@ void TouchRouter::Move(int finger, Vec2 position) {
     capture.pointer.position = position;
     if (!capture.pointer.dragged && glm::distance(position, capture.pointer.downPosition) > capture.tapRadius) {
         capture.pointer.dragged = true;
+        HandBeneath(capture);
         OfferToScrollView(capture);
     }
     Send(capture, &IPointerHandler::OnDrag);
@@ -56,9 +62,21 @@ void TouchRouter::OfferToScrollView(Capture& capture) {
     const Vec2 travel = glm::abs(capture.pointer.position - capture.pointer.downPosition);
     if (travel.x > travel.y && dynamic_cast<IPointerHandler&>(*capture.widget).KeepsSidewaysDrags()) return;
 
-    Send(capture, &IPointerHandler::OnPointerCancel);
-    capture.widget = scrollView;
     // The list starts from where the finger came down, so that it ends up under the finger.
+    HandOver(capture, *scrollView, capture.camera.Get());
+}
+
+void TouchRouter::HandBeneath(Capture& capture) {
+    Widget* beneath = capture.beneath.Get();
+    if (!beneath || !CanBeTouched(*beneath) || IsHeld(*beneath)) return;
+    HandOver(capture, *beneath, capture.beneathCamera.Get());
+}
+
+void TouchRouter::HandOver(Capture& capture, Widget& widget, const Camera* camera) {
+    Send(capture, &IPointerHandler::OnPointerCancel);
+    capture.widget = &widget;
+    capture.camera = camera;
+    capture.beneath = nullptr;
     Capture atStart = capture;
     atStart.pointer.position = capture.pointer.downPosition;
     Send(atStart, &IPointerHandler::OnPointerDown);

@@ -1,17 +1,32 @@
 #include "game/controllers/player_state_controller.h"
 
+#include <algorithm>
+
 #include "activities/drivers/driver_garage.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/virtual_camera.h"
 #include "game/components/car_components.h"
 #include "game/controllers/i_game_controller.h"
+#include "game/data/layers.h"
 #include "game/objects/car.h"
+#include "game/objects/destination_arrow.h"
 #include "game/objects/player.h"
+#include "hud/arrow_view.h"
 #include "hud/object_button.h"
 
 namespace Game::Controllers {
+namespace {
+
+/// Walls and cars are felt for at this height, clear of the ground and below the top of any fence.
+constexpr float kFeelerHeight = 0.5f;
+/// What the walking player takes up, with a little to spare.
+constexpr Vec3 kStandingRoom{1.1f, 0.8f, 1.1f};
+
+}  // namespace
 
 void PlayerStateController::Inject(Container& container) {
-    container.Fill(_player, _virtualCamerasData, _gameController);
+    container.Fill(_player, _virtualCamerasData, _gameController, _physics, _arrowView);
     _stuckCarWatch.Inject(container);
 }
 
@@ -70,7 +85,38 @@ Vec3 PlayerStateController::LeaveCar(Objects::Car& car) {
     car.TurnOff();
     Drivers::DriverGarage* garage = car.DriverGarage().Value();
     if (garage && garage->SetCar(car)) return garage->PlayerExitPoint().Position();
+    AimExitPoint(car);
     return car.CarComponents().ExitPoint().Position();
+}
+
+void PlayerStateController::AimExitPoint(Objects::Car& car) const {
+    Transform& exitPoint = car.CarComponents().ExitPoint();
+    const Vec3 usual = exitPoint.LocalPosition();
+    Vec3 sides[] = {usual, {-usual.x, usual.y, usual.z}};
+    const Vec3 centre = car.Transform().Position();
+    const Transform& parent = exitPoint.Object().Parent()->Transform();
+    const auto flatWayTo = [centre](Vec3 point) { return Normalized(Vec3(point.x - centre.x, 0, point.z - centre.z)); };
+    if (const Objects::DestinationArrow* goal = _arrowView->Destination()) {
+        const Vec3 way = flatWayTo(goal->Transform().Position());
+        const auto towardsGoal = [&](Vec3 side) { return glm::dot(flatWayTo(parent.TransformPoint(side)), way); };
+        if (towardsGoal(sides[1]) > towardsGoal(sides[0])) std::swap(sides[0], sides[1]);
+    }
+    // Failing both, the player squeezes out on the first side, as out of a car parked tight.
+    const Vec3* chosen =
+        std::ranges::find_if(sides, [&](Vec3 side) { return IsRoomToStand(car, parent.TransformPoint(side)); });
+    exitPoint.SetLocalPosition(chosen == std::end(sides) ? sides[0] : *chosen);
+}
+
+bool PlayerStateController::IsRoomToStand(const Objects::Car& car, Vec3 point) const {
+    const Vec3 feet{point.x, kFeelerHeight, point.z};
+    const Vec3 centre{car.Transform().Position().x, kFeelerHeight, car.Transform().Position().z};
+    // Reached from inside the car without going through a wall, and with nothing solid where the player would stand.
+    const float reach = glm::distance(centre, feet);
+    if (_physics->Raycast({centre, Normalized(feet - centre)}, reach, MaskOf(Layers::Default))) return false;
+    const Volume room = Volume::Box(feet, kStandingRoom, car.Transform().Rotation());
+    return std::ranges::all_of(
+        _physics->SolidsIn(room, _physics->LayersMetBy(Layers::Player)),
+        [&car](const Collider* solid) { return solid->Object().GetInParents<Objects::Car>() == &car; });
 }
 
 void PlayerStateController::RemoveCurrentCar() {

@@ -5,6 +5,10 @@
 #include "game/controllers/stuck_car_watch.h"
 #include "game/data/virtual_cameras_data.h"
 
+namespace Engine {
+class PhysicsWorld;
+}
+
 namespace Game::Controllers {
 
 /// The on-foot and in-car state machine: the player's figure, the car's controls and buttons, and the camera.
@@ -22,9 +26,15 @@ public:
 
 private:
     /// Leaves the car to the garage it stands in, if any, and answers where the player gets out.
-    static Vec3 LeaveCar(Objects::Car& car);
+    Vec3 LeaveCar(Objects::Car& car);
+    /// Puts the car's exit point on the side from which the way on is free: towards the goal, where there is one,
+    /// unless a wall or another car stands there.
+    void AimExitPoint(Objects::Car& car) const;
+    bool IsRoomToStand(const Objects::Car& car, Vec3 point) const;
 
     Objects::Player* _player = nullptr;
+    PhysicsWorld* _physics = nullptr;
+    UI::ArrowView* _arrowView = nullptr;
     const Data::VirtualCamerasData* _virtualCamerasData = nullptr;
     IGameController* _gameController = nullptr;
     StuckCarWatch _stuckCarWatch;

@@ -28,9 +28,13 @@ constexpr float kPadZoneShare = 0.8f;
 constexpr float kBobSeconds = 0.7f;
 constexpr float kBobHeight = 30;
 
-Pane AddWorldCanvas(GameObject& object, const Theme& theme, Vec2 size, bool depthTested) {
+/// Buttons are drawn over the signs in the town, which may stand nearer the camera than what a button hangs from.
+constexpr int kSignOrder = 0;
+constexpr int kButtonOrder = 1;
+
+Pane AddWorldCanvas(GameObject& object, const Theme& theme, Vec2 size, bool depthTested, int order = kSignOrder) {
     const Pane pane(object, theme, At::Center(size));
-    object.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .depthTested = depthTested});
+    object.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .sortOrder = order, .depthTested = depthTested});
     return pane;
 }
 
@@ -89,8 +93,7 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
 
 ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const ObjectButtonLook& look) {
     GameObject& object = parent.AddChild(look.name + "Billboard", look.offset);
-    const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false);
-    object.Add<Billboard>();
+    const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false, kButtonOrder);
     object.SetActive(false);
 
     const Spot spot = At::Center(kObjectButtonSize, look.shift + Vec2(0, kObjectButtonSize.y / 2));
@@ -100,8 +103,13 @@ ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const Ob
         button.pane.Icon(look.icon, At::Left({84, 84}, {Sizes::kGap, Sizes::kLip / 2}));
         button.label.RectTransform().Set(At::Inset(110, Sizes::kLip, Sizes::kGap, 0));
     }
-    return object.Add<ObjectButton>(
-        ObjectButton::Setup{*object.Get<Canvas>(), button.button, button.label, &AddHintArrow(button.pane)});
+    GameObject& arrow = AddHintArrow(button.pane);
+    // The buttons over one thing keep out of the screen's edges together.
+    auto* group = parent.Get<OnScreenGroup>();
+    if (!group) group = &parent.Add<OnScreenGroup>();
+    group->Add(object.Add<Billboard>(Billboard::Setup{
+        .point = look.offset, .whole = {&button.button.RectTransform(), &RectTransform::Of(arrow)}, .group = group}));
+    return object.Add<ObjectButton>(ObjectButton::Setup{*object.Get<Canvas>(), button.button, button.label, &arrow});
 }
 
 Label& BuildWorldLabel(GameObject& parent, const Theme& theme, const WorldLabelLook& look) {

@@ -50,7 +50,8 @@ struct ObjectButtonLook {
 inline constexpr Vec2 kObjectButtonSize{320, 130};
 
 /// A button that faces the camera and is as large as a thumb at any distance. It starts hidden, and so does its
-/// hint arrow.
+/// hint arrow. While its parent is on the screen, it and the other buttons over the same parent stay whole on the
+/// screen, clear of the bars along its top and bottom.
 Game::UI::ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const ObjectButtonLook& look);
 
 /// What a sign over an object says, where it stands, and whether it has a plate behind it.

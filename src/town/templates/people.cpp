@@ -17,7 +17,9 @@ namespace {
 
 using Game::Drivers::Driver;
 
-constexpr Vec2 kDriverZone{2.6f, 2.6f};
+/// A driver offers to follow a couple of steps before the player would bump into her. Drivers sent home stand closer
+/// together than that, so two may offer at once; their buttons then stand apart.
+constexpr Vec2 kDriverZone{4, 4};
 /// A follower's buttons hang below their feet, clear of those over the car that they may stand beside.
 constexpr Vec2 kAssignShift{170, -210};
 constexpr Vec2 kWaitShift{-170, -210};
