@@ -25,6 +25,7 @@
 #include "support/newcomer.h"
 #include "support/pastimes.h"
 #include "support/place_matchers.h"
+#include "support/printers.h"
 #include "support/scene_search.h"
 #include "support/spots.h"
 

@@ -14,6 +14,7 @@
 #include "game/objects/car.h"
 #include "game/objects/player.h"
 #include "hud/arrow_view.h"
+#include "support/snapshots.h"
 #include "town/scenery/layout.h"
 
 using namespace Engine;
@@ -34,7 +35,10 @@ constexpr int kDragFrames = 10;
 GameSession::GameSession() {
     options.saveFolder = saveFolder.Path();
     options.headless = true;
+    if (const auto screen = Snapshots::ScreenFromEnvironment()) options.runtime.screenSize = *screen;
 }
+
+GameSession::~GameSession() = default;
 
 void GameSession::Start() {
     Load();
@@ -48,7 +52,9 @@ void GameSession::Start(const SavedGame& save) {
 
 void GameSession::Load() {
     _stickCentre.reset();
+    _snapshots.reset();
     _app = std::make_unique<App::Application>(options);
+    _snapshots = Snapshots::FromEnvironment();
 }
 
 void GameSession::Load(const SavedGame& save) {
@@ -69,6 +75,7 @@ void GameSession::Kill() {
     Get<PreferenceStore>().Flush();
     // The calendar goes on where this run left it.
     options.clockShift += Get<FrameTime>().Now(Clock::Real);
+    _snapshots.reset();
     _app.reset();
 }
 
@@ -118,7 +125,10 @@ Vec3 GameSession::Site(std::string_view name) const {
 }
 
 void GameSession::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) _app->Runtime().Frame(frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        _app->Runtime().Frame(frameSeconds);
+        if (_snapshots) _snapshots->AfterFrame(*this);
+    }
 }
 
 void GameSession::StepSeconds(float seconds) {

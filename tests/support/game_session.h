@@ -13,10 +13,13 @@
 #include "support/saved_game.h"
 #include "support/temp_folder.h"
 
+class Snapshots;
+
 /// The real game without a window, on a save folder of its own: stepped frame by frame, and touched like a phone.
 class GameSession {
 public:
     GameSession();
+    ~GameSession();
 
     /// Starts on whatever the folder holds, and waits until the town has settled.
     void Start();
@@ -100,4 +103,5 @@ private:
 
     std::unique_ptr<App::Application> _app;
     std::optional<Engine::Vec2> _stickCentre;
+    std::unique_ptr<Snapshots> _snapshots;
 };
