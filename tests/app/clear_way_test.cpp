@@ -136,7 +136,8 @@ TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
 }
 
 TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeByHoldingTheStickToItsArrow) {
-    // The bulkiest car stands on every other place, while the smallest and then the bulkiest drive.
+    // The bulkiest car stands on every other place, while the smallest and then the bulkiest drive. Each stands as a
+    // car sent home does, facing north.
     constexpr std::pair<int, const char*> kDrivers[] = {{0, "Pip Hatch"}, {2, "Ranch Pickup"}};
     constexpr int kMostPlaces = 8;
     bool isRunning = false;
@@ -156,14 +157,13 @@ TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeBy
         for (std::size_t start = 0; start < places.size(); ++start) {
             for (std::size_t i = 1; i < places.size(); ++i) {
                 const Transform& other = *places[(start + i) % places.size()];
-                Find<Game::Objects::Car>("Ranch Pickup " + std::to_string(i))
-                    .SetPosition(other.Position(), other.EulerAngles());
+                Find<Game::Objects::Car>("Ranch Pickup " + std::to_string(i)).SetPosition(other.Position(), kZero);
             }
             for (const char* garageName : kGarages) {
                 const Game::Drivers::DriverGarage& garage = Garage(garageName);
                 const std::string trial =
                     std::string(name) + " from place " + std::to_string(start) + " into " + garageName;
-                car.SetPosition(places[start]->Position(), places[start]->EulerAngles());
+                car.SetPosition(places[start]->Position(), kZero);
                 ASSERT_NE(car.DriverGarage().Value(), &garage) << trial;
                 stuck->Lap();
                 const Vec3 arrow = garage.ParkingDestinationArrow().Transform().Position();
