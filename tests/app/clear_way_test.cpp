@@ -2,6 +2,8 @@
 
 #include "activities/drivers/driver_garage.h"
 #include "activities/missions/mission_take_npc_to_destination.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
@@ -34,6 +36,7 @@ constexpr float kMostStuckLeavingSeconds = 1;
 constexpr float kGentlePush = 0.5f;
 /// From anywhere in the yard, at the stick's bidding alone.
 constexpr float kMostSecondsIntoGarage = 20;
+constexpr float kHandsBreadth = 0.08f;
 
 constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
 
@@ -62,6 +65,24 @@ private:
 
 class ClearWay : public GameFixture {
 protected:
+    /// Any garage but `goal` that the car comes within a hand's breadth of: one it brushes on its way is one it may
+    /// be caught on.
+    const Game::Drivers::DriverGarage* GarageBrushedBy(const Game::Objects::Car& car,
+                                                       const Game::Drivers::DriverGarage& goal) const {
+        PhysicsWorld& physics = Get<PhysicsWorld>();
+        const LayerMask met = physics.LayersMetBy(car.Object().Layer());
+        for (const Collider* part : car.Object().GetAllInChildren<Collider>()) {
+            if (part->IsTrigger()) continue;
+            Volume reach = part->WorldVolume();
+            reach.halfSize += Vec3(kHandsBreadth, 0, kHandsBreadth);
+            for (const Collider* solid : physics.SolidsIn(reach, met)) {
+                const auto* garage = solid->Object().GetInParents<Game::Drivers::DriverGarage>();
+                if (garage && garage != &goal) return garage;
+            }
+        }
+        return nullptr;
+    }
+
     void Begin() {
         Start();
         stuck.emplace(*this);
@@ -167,16 +188,19 @@ TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeBy
                 ASSERT_NE(car.DriverGarage().Value(), &garage) << trial;
                 stuck->Lap();
                 const Vec3 arrow = garage.ParkingDestinationArrow().Transform().Position();
+                const Game::Drivers::DriverGarage* brushed = nullptr;
                 const bool isIn = StepUntil(
                     [&] {
                         const Vec3 way = Normalized(arrow - Position());
                         PushStick({way.x, way.z});
+                        if (!brushed) brushed = GarageBrushedBy(car, garage);
                         return car.DriverGarage().Value() == &garage;
                     },
                     kMostSecondsIntoGarage);
                 ReleaseStick();
                 EXPECT_TRUE(isIn) << trial << Whereabouts();
                 EXPECT_LT(stuck->Lap(), kMostStuckSeconds) << trial;
+                EXPECT_FALSE(brushed) << trial << " brushes " << brushed->Name();
             }
         }
     }
