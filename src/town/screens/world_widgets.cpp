@@ -28,9 +28,12 @@ constexpr float kPadZoneShare = 0.8f;
 constexpr float kBobSeconds = 0.7f;
 constexpr float kBobHeight = 30;
 
-Pane AddWorldCanvas(GameObject& object, const Theme& theme, Vec2 size, bool depthTested) {
+/// A button in the town is drawn over the signs, and over the navigation arrow and the hint on the screen.
+constexpr int kRaisedOrder = 1;
+
+Pane AddWorldCanvas(GameObject& object, const Theme& theme, Vec2 size, bool depthTested, int sortOrder = 0) {
     const Pane pane(object, theme, At::Center(size));
-    object.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .depthTested = depthTested});
+    object.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .sortOrder = sortOrder, .depthTested = depthTested});
     return pane;
 }
 
@@ -89,7 +92,7 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
 
 ObjectButton& BuildObjectButton(GameObject& parent, const Theme& theme, const ObjectButtonLook& look) {
     GameObject& object = parent.AddChild(look.name + "Billboard", look.offset);
-    const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false);
+    const Pane billboard = AddWorldCanvas(object, theme, kObjectButtonSize, false, kRaisedOrder);
     object.Add<Billboard>();
     object.SetActive(false);
 

@@ -8,9 +8,10 @@
 
 namespace Town {
 
-/// The screen's canvases from back to front. The buttons in the town are touched between the first two.
+/// The screen's canvases from back to front. The buttons in the town are touched and drawn between the first three and
+/// the rest.
 enum class ScreenOrder {
-    Joystick = -1,
+    Joystick = -3,
     Toast,
     /// A briefing must not hide the way that it tells the player to go.
     Arrow,
