@@ -1,7 +1,10 @@
 #include "hud/action_container.h"
 
+#include <algorithm>
+
 #include "engine/core/frame_time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/image.h"
@@ -31,7 +34,7 @@ ActionContainer::ActionContainer(const Setup& setup)
       _autoCharge(setup.autoCharge) {}
 
 void ActionContainer::Inject(Container& container) {
-    container.Fill(_balanceManager, _stateController, _infoView, _player);
+    container.Fill(_balanceManager, _stateController, _infoView, _player, _physics);
 }
 
 void ActionContainer::Init(std::int64_t price, CollectionType type) {
@@ -70,8 +73,12 @@ void ActionContainer::SetBottomText(std::string text) {
 }
 
 void ActionContainer::Start() {
-    // A player restored standing here has not walked on, and must not buy by accident.
-    _ignoresPlayer = _collider.Enabled() && _player->StandsIn(_collider);
+    // A player restored standing here has not walked on, and must not buy by accident; nor has a car restored here
+    // driven on, to be asked to let its driver out.
+    if (!_collider.Enabled()) return;
+    _ignoresPlayer = _player->StandsIn(_collider);
+    const LayerMask met = _physics->LayersMetBy(Object().Layer());
+    for (Engine::Collider* solid : _physics->SolidsIn(_collider.WorldVolume(), met)) _alreadyHere.emplace_back(solid);
 }
 
 void ActionContainer::OnDisable() {
@@ -79,14 +86,21 @@ void ActionContainer::OnDisable() {
 }
 
 void ActionContainer::OnTriggerEnter(Engine::Collider& other) {
+    if (WasAlreadyHere(other)) return;
     if (Triggers::IsCurrentCar(other, *_stateController)) _infoView->SetText("Exit the car");
-    if (Triggers::IsWalkingPlayer(other) && !_ignoresPlayer && MayFill()) StartFill();
+    if (Triggers::IsWalkingPlayer(other) && MayFill()) StartFill();
 }
 
 void ActionContainer::OnTriggerExit(Engine::Collider& other) {
     if (Triggers::IsWalkingPlayer(other)) _ignoresPlayer = false;
+    std::erase_if(_alreadyHere, [&other](const Engine::Collider* stood) { return !stood || stood == &other; });
     StopFill();
     _onExit.Execute();
+}
+
+bool ActionContainer::WasAlreadyHere(const Engine::Collider& visitor) const {
+    if (Triggers::IsWalkingPlayer(visitor) && _ignoresPlayer) return true;
+    return std::ranges::any_of(_alreadyHere, [&visitor](const Engine::Collider* stood) { return stood == &visitor; });
 }
 
 bool ActionContainer::MayFill() const {
@@ -107,6 +121,7 @@ void ActionContainer::StopFill() {
 
 void ActionContainer::Forget() {
     _ignoresPlayer = false;
+    _alreadyHere.clear();
     StopFill();
 }
 

@@ -4,16 +4,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/texture.h"
 #include "engine/reactive/command.h"
 #include "engine/scene/component.h"
 #include "game/forward.h"
 
+namespace Engine {
+class PhysicsWorld;
+}
+
 namespace Game::UI {
 
 /// A pad on the ground: stand on it until it fills, and it charges its price. It shares its object with its zone.
-/// A player who already stands on it when it starts, as one restored there does, must step off before it answers.
+/// Whatever already stands on it when it starts, as a player or a car restored there does, must leave before the pad
+/// answers it.
 class ActionContainer final : public Component {
 public:
     struct Setup {
@@ -67,7 +73,9 @@ private:
     void StartFill();
     void StopFill();
     void Filled();
-    /// A zone that is off never hears the player leave.
+    /// Whether it stood here when the pad started, and has not left since.
+    bool WasAlreadyHere(const Engine::Collider& visitor) const;
+    /// A zone that is off never hears anybody leave.
     void Forget();
 
     Image& _iconRawImage;
@@ -82,13 +90,17 @@ private:
     std::int64_t _price = 0;
     std::function<bool()> _checkFunction;
     Command<> _onInvoke, _onExit;
-    /// The player stood here when the pad started, and has not stepped off since.
+    /// The player stood here when the pad started, and has not stepped off since. The player may not be walking yet,
+    /// so their collider is not among those below.
     bool _ignoresPlayer = false;
+    /// The cars, or anything else solid, that stood here when the pad started, until each has left.
+    std::vector<Handle<Engine::Collider>> _alreadyHere;
 
     IBalanceManager* _balanceManager = nullptr;
     Controllers::IPlayerStateController* _stateController = nullptr;
     InfoView* _infoView = nullptr;
     Objects::Player* _player = nullptr;
+    Engine::PhysicsWorld* _physics = nullptr;
 };
 
 }  // namespace Game::UI

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/controllers/i_player_state_controller.h"
@@ -19,12 +20,14 @@ namespace {
 
 /// A goal this many metres to the side, or ahead, pushes the arrow as far as it goes.
 constexpr Vec2 kFullPushDistance{3, 15};
+/// The pixels of the screen's width and height that the arrow's whole travel keeps short of.
+constexpr glm::ivec2 kUntravelledPixels{300, 500};
 
 }  // namespace
 
 void ArrowView::Inject(Container& container) {
     _camera = &container.Resolve<Camera>(CameraIds::Ui);
-    container.Fill(_stateController, _player);
+    container.Fill(_stateController, _player, _screen);
 }
 
 void ArrowView::SetDestination(Objects::DestinationArrow* arrow) {
@@ -83,10 +86,9 @@ Vec3 ArrowView::TravellerPosition() const {
 void ArrowView::PlaceArrow(Vec3 goal) {
     const Vec3 way = goal - TravellerPosition();
     const Vec2 push = glm::clamp(Vec2(way.x, way.z) / kFullPushDistance, -1.0f, 1.0f);
-    const Vec2 room = RectTransform::Of(*_arrowTransform.Object().Parent()).Size();
-    // The arrow's diagonal, so that it stays wholly inside its room however it is turned.
-    const Vec2 margins(glm::length(_arrowTransform.Size()));
-    _arrowTransform.SetAnchoredPosition(push * (room - margins) * 0.5f);
+    const glm::ivec2 screen(_screen->Width(), _screen->Height());
+    const Vec2 pixels = push * Vec2(screen - kUntravelledPixels) * 0.5f;
+    _arrowTransform.SetAnchoredPosition(pixels / _canvas.ScaleFactor());
 }
 
 void ArrowView::TurnArrow(Vec3 goal) {

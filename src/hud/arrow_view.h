@@ -6,14 +6,15 @@
 
 namespace Game::UI {
 
-/// Guides the player to a goal, or along a route of them. While the goal's own marker is out of sight, an arrow
-/// near the edge of its room on the screen points at it.
+/// Guides the player to a goal, or along a route of them. While the goal's own marker is out of sight, an arrow on
+/// the screen points at it, pushed from its anchor towards the goal's side: a goal 3 m aside or 15 m ahead or behind
+/// pushes it as far as it goes, half the screen's width less 150 pixels, or half its height less 250.
 class ArrowView final : public Component {
 public:
     struct Setup {
         Canvas& canvas;
-        /// Pointing up, and anchored at the middle of its room: the part of the screen that it may roam. The caller
-        /// keeps the room clear of buttons, for an arrow on a button would read as "tap this".
+        /// Pointing up. Its anchor, its size and the canvas's drawing order are the caller's, who keeps it from hiding
+        /// a button wherever it is pushed.
         RectTransform& arrowTransform;
     };
 
@@ -48,6 +49,7 @@ private:
     Camera* _camera = nullptr;
     Controllers::IPlayerStateController* _stateController = nullptr;
     Objects::Player* _player = nullptr;
+    Engine::Screen* _screen = nullptr;
 };
 
 }  // namespace Game::UI

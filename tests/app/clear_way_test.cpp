@@ -3,6 +3,8 @@
 #include "activities/drivers/driver_garage.h"
 #include "activities/missions/mission_take_npc_to_destination.h"
 #include "activities/racing/racing_hall.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
@@ -43,6 +45,7 @@ constexpr float kAtTheGoal = 1.5f;
 constexpr float kHalfAStride = 0.05f;
 /// Frames in which a player who walks off may gain less than that, as in turning round a corner of the car.
 constexpr int kMostFramesHeldUpGettingOut = 3;
+constexpr float kHandsBreadth = 0.08f;
 
 constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
 
@@ -71,6 +74,24 @@ private:
 
 class ClearWay : public GameFixture {
 protected:
+    /// Any garage but `goal` that the car comes within a hand's breadth of: one it brushes on its way is one it may
+    /// be caught on.
+    const Game::Drivers::DriverGarage* GarageBrushedBy(const Game::Objects::Car& car,
+                                                       const Game::Drivers::DriverGarage& goal) const {
+        PhysicsWorld& physics = Get<PhysicsWorld>();
+        const LayerMask met = physics.LayersMetBy(car.Object().Layer());
+        for (const Collider* part : car.Object().GetAllInChildren<Collider>()) {
+            if (part->IsTrigger()) continue;
+            Volume reach = part->WorldVolume();
+            reach.halfSize += Vec3(kHandsBreadth, 0, kHandsBreadth);
+            for (const Collider* solid : physics.SolidsIn(reach, met)) {
+                const auto* garage = solid->Object().GetInParents<Game::Drivers::DriverGarage>();
+                if (garage && garage != &goal) return garage;
+            }
+        }
+        return nullptr;
+    }
+
     void Begin() {
         Start();
         stuck.emplace(*this);
@@ -145,7 +166,8 @@ TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
 }
 
 TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeByHoldingTheStickToItsArrow) {
-    // The bulkiest car stands on every other place, while the smallest and then the bulkiest drive.
+    // The bulkiest car stands on every other place, while the smallest and then the bulkiest drive. Each stands as a
+    // car sent home does, facing north.
     constexpr std::pair<int, const char*> kDrivers[] = {{0, "Pip Hatch"}, {2, "Ranch Pickup"}};
     constexpr int kMostPlaces = 8;
     bool isRunning = false;
@@ -165,27 +187,29 @@ TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeBy
         for (std::size_t start = 0; start < places.size(); ++start) {
             for (std::size_t i = 1; i < places.size(); ++i) {
                 const Transform& other = *places[(start + i) % places.size()];
-                Find<Game::Objects::Car>("Ranch Pickup " + std::to_string(i))
-                    .SetPosition(other.Position(), other.EulerAngles());
+                Find<Game::Objects::Car>("Ranch Pickup " + std::to_string(i)).SetPosition(other.Position(), kZero);
             }
             for (const char* garageName : kGarages) {
                 const Game::Drivers::DriverGarage& garage = Garage(garageName);
                 const std::string trial =
                     std::string(name) + " from place " + std::to_string(start) + " into " + garageName;
-                car.SetPosition(places[start]->Position(), places[start]->EulerAngles());
+                car.SetPosition(places[start]->Position(), kZero);
                 ASSERT_NE(car.DriverGarage().Value(), &garage) << trial;
                 stuck->Lap();
                 const Vec3 arrow = garage.ParkingDestinationArrow().Transform().Position();
+                const Game::Drivers::DriverGarage* brushed = nullptr;
                 const bool isIn = StepUntil(
                     [&] {
                         const Vec3 way = Normalized(arrow - Position());
                         PushStick({way.x, way.z});
+                        if (!brushed) brushed = GarageBrushedBy(car, garage);
                         return car.DriverGarage().Value() == &garage;
                     },
                     kMostSecondsIntoGarage);
                 ReleaseStick();
                 EXPECT_TRUE(isIn) << trial << Whereabouts();
                 EXPECT_LT(stuck->Lap(), kMostStuckSeconds) << trial;
+                EXPECT_FALSE(brushed) << trial << " brushes " << brushed->Name();
             }
         }
     }

@@ -59,6 +59,17 @@ TEST_F(Introduction, NewcomerWhoFollowsTheArrowEndsUpWithAWorkingGarageAndSoonAS
     EXPECT_TRUE(pastimes.PlayFare());
 }
 
+TEST_F(Introduction, HomeIsAnnouncedWhereGettingOutLeavesTheBuildPadAFewStepsAway) {
+    // A few strides of a walker: the way home must end by the pad, not across the yard from it.
+    constexpr float kFewSteps = 10;
+    Start();
+    const Vec3 pad = PadOf("HouseFront").Transform().Position();
+    PlayUntil([this] { return Shows("This is home!"); });
+    EXPECT_LT(player.DistanceTo(pad), kFewSteps) << "announced" << Whereabouts();
+    PlayUntil([this] { return !State().IsInCar(); });
+    EXPECT_LT(player.DistanceTo(pad), kFewSteps) << "got out" << Whereabouts();
+}
+
 TEST_F(Introduction, BriefingWaitsForTheResultToBeClosedAndAHintIsGivenOnce) {
     PlayUpTo(kFirstRace);
     StepSeconds(6);

@@ -20,7 +20,7 @@ protected:
     DrawList Draw() {
         StepFrames(1);
         DrawList list;
-        canvases.DrawScreen(list);
+        for (const bool low : {true, false}) canvases.DrawScreen(list, low);
         return list;
     }
 

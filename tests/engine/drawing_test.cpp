@@ -10,6 +10,7 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_fixture.h"
 
 namespace Engine {
@@ -165,6 +166,30 @@ TEST_F(Drawing, ASpriteIsClippedToItsWindowHiddenByMeshesAndFollowsItsTexture) {
     ++texture->revision;
     EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(kBlack));
     EXPECT_THAT(ColorAt({0, 0, 0}), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, AScreenCanvasBelowZeroLiesOverTheWorldsCanvasesUpToZeroAndUnderThoseAbove) {
+    const auto paint = [](Color color) {
+        const auto texture = std::make_shared<Texture>(4, 4);
+        std::ranges::fill(texture->pixels, ToBytes(color));
+        return Sprite::Whole(texture);
+    };
+    GameObject& low = scene.Create("Low");
+    low.Add<Canvas>(Canvas::Setup{.sortOrder = -1});
+    low.AddChild("Picture").Add<Image>(Image::Setup{paint(kRed)});
+    for (const auto& [order, x, color] : {std::tuple{0, -5.0f, kWhite}, {1, 5.0f, kGreen}}) {
+        GameObject& sign = Place({x, 1, 0});
+        sign.Transform().SetEulerAngles({90, 0, 0});
+        sign.Transform().SetLocalScale(Vec3(0.01f));
+        sign.Add<Canvas>(Canvas::Setup{.space = CanvasSpace::World, .sortOrder = order});
+        GameObject& patch = sign.AddChild("Patch");
+        patch.Add<RectTransform>(
+            RectTransform::Setup{.anchorMin = {0, 0}, .anchorMax = {0, 0}, .sizeDelta = {400, 400}});
+        patch.Add<Image>(Image::Setup{paint(color)});
+    }
+
+    EXPECT_THAT(ColorAt({-5, 1, 0}), LooksLike(kRed));
+    EXPECT_THAT(ColorAt({5, 1, 0}), LooksLike(kGreen));
 }
 
 TEST_F(Drawing, ATrailMarksOnlyWhereItEmittedAndFadesAway) {

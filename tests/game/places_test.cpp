@@ -90,6 +90,19 @@ TEST_F(PlacesTest, TheFirstCarsPadAnswersANewcomerWhoWalksStraightOntoIt) {
     EXPECT_TRUE(StepUntil([&] { return Balance() == kStartCash - price; }, 2.5f)) << Whereabouts();
 }
 
+TEST_F(PlacesTest, ACarRestoredOnTheFirstCarsPadIsQuietUntilItHasLeftAndComeBack) {
+    constexpr Vec3 kFirstPad{25.8f, 0, 22.7f};
+    Load(SavedGame::DrivingAt(kFirstPad));
+    const Vec3 pad = PlaceOf(PadOf("Pip Hatch Stand"));
+    ASSERT_THAT(Vec3(pad.x, 0, pad.z), IsAt(kFirstPad));
+    EXPECT_FALSE(StepUntil([&] { return Shows("Exit the car"); }, 4)) << "at " << Now() << " s";
+
+    OwnedCar().SetPosition(kMallRoad);
+    StepSeconds(1);
+    OwnedCar().SetPosition(kFirstPad);
+    EXPECT_TRUE(StepUntil([&] { return Shows("Exit the car"); }, 0.5f));
+}
+
 TEST_F(PlacesTest, TheHouseGrowsLevelByLevelUntilItsPadRetires) {
     SavedGame save = SavedGame::AfterIntro().StandingAt(kHomeYard);
     save.money = 10'000'000;

@@ -63,7 +63,8 @@ TEST_F(ShowRoomTest, EachChoicePutsTheCarInItsPlaceUnderTheFirstFreeName) {
     EXPECT_THAT(PlaceOf(OwnedCar(1)), IsAt(kFirstBay));
     EXPECT_THAT(&OwnedCar(1), Faces(180));
     EXPECT_THAT(PlaceOf(OwnedCar(2)), IsAt(kFirstHomeCarPoint));
-    EXPECT_THAT(&OwnedCar(2), Faces(270));
+    EXPECT_THAT(&OwnedCar(2), Faces(0));
+    EXPECT_EQ(Vec3(StoredRecord().Cars.at(2).Rotation), kZero);
     EXPECT_THAT(PlaceOf(OwnedCar(3)), IsAt({64, 0, 0}));
     EXPECT_THAT(&OwnedCar(3), Faces(90));
     EXPECT_LT(PlaceOf(OwnedCar(3)).y, 1);

@@ -27,6 +27,17 @@ protected:
     UI::ArrowView& View() { return Get<UI::ArrowView>(); }
     Transform& ScreenArrow() { return View().Object().FindChild("Arrow")->Transform(); }
     bool ScreenArrowShows() { return View().Object().FindChild("Arrow")->GetInParents<Canvas>()->Enabled(); }
+    /// Where the arrow stands when the goal is straight ahead at its own distance: the middle of its parent.
+    Vec2 AnchorPixel() { return PixelsOf(RectTransform::Of(*ScreenArrow().Object().Parent())).Center(); }
+
+    /// Of the outermost canvas, which decides what is drawn over what.
+    static int DrawingOrderOf(const GameObject& widget) {
+        const Canvas* root = nullptr;
+        for (const GameObject* above = &widget; above; above = above->Parent()) {
+            if (const auto* canvas = above->Get<Canvas>()) root = canvas;
+        }
+        return root->Settings().sortOrder;
+    }
 
     Objects::DestinationArrow& LeadTo(Vec3 goal) {
         auto& marker = Town::BuildDestinationArrow(Scene().Create("Goal"), Get<Town::ModelLibrary>(), goal);
@@ -48,20 +59,18 @@ protected:
     }
 };
 
-TEST_F(ArrowViewTest, PointsFromTheGoalsSideOfAnyScreen) {
+TEST_F(ArrowViewTest, IsPushedFromItsAnchorTowardsTheGoalsSideOfAnyScreen) {
     struct Case {
         glm::ivec2 screen;
         Vec3 way;
-        Vec2 pixel;
+        /// A goal 3 m aside or 15 m ahead pushes it by half the screen's width less 150 pixels, or its height less 250.
+        Vec2 pixels;
     };
-    // The arrow keeps 50 from the sides, and upright 150 from the top and 420 from the bottom, on a wide screen 290
-    // and 220, in the canvas's units; its middle keeps half its diagonal, 99, further in.
     const Case cases[] = {
-        {{1080, 2340}, {0, 0, 150}, {540, 2340 - 249}},
-        {{1080, 2340}, {60, 0, 0}, {1080 - 149, 1305}},
-        {{1080, 2340}, {-1.5f, 0, -60}, {540 - 195.5f, 519}},
-        {{360, 640}, {-60, 0, 60}, {149 / 3.0f, 640 - 249 / 3.0f}},
-        {{1080, 540}, {60, 0, -7.5f}, {1080 - 74.5f, 206}},
+        {{1080, 2340}, {0, 0, 150}, {0, 920}},         {{1080, 2340}, {60, 0, 0}, {390, 0}},
+        {{1080, 2340}, {-1.5f, 0, -60}, {-195, -920}}, {{540, 1080}, {60, 0, 60}, {120, 290}},
+        {{540, 1080}, {0.75f, 0, -60}, {30, -290}},    {{360, 640}, {-60, 0, 60}, {-30, 70}},
+        {{1080, 540}, {60, 0, -7.5f}, {390, -10}},
     };
     Start(OnTheLawn());
     for (const Case& test : cases) {
@@ -70,12 +79,12 @@ TEST_F(ArrowViewTest, PointsFromTheGoalsSideOfAnyScreen) {
         LeadTo(kLawn + test.way);
 
         ASSERT_TRUE(ScreenArrowShows());
-        EXPECT_NEAR(glm::distance(Vec2(ScreenArrow().Position()), test.pixel), 0, 0.5f);
+        EXPECT_NEAR(glm::distance(Vec2(ScreenArrow().Position()) - AnchorPixel(), test.pixels), 0, 0.5f);
         EXPECT_LT(Angle(ScreenArrow().Up(), {test.way.x, test.way.z, 0}), 10);
     }
 }
 
-TEST_F(ArrowViewTest, LiesWhollyOnScreenAndOnNoButtonWhereverTheGoalIs) {
+TEST_F(ArrowViewTest, NeverHidesAButtonWhereverTheGoalIs) {
     // Behind, ahead, to either side and towards each corner.
     const Vec3 ways[] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
     Start(OnTheLawn());
@@ -83,6 +92,8 @@ TEST_F(ArrowViewTest, LiesWhollyOnScreenAndOnNoButtonWhereverTheGoalIs) {
     Get<UI::GameUI>().HomeButton().SetActive(true);
     for (const glm::ivec2 phone : kPhones) {
         Get<Screen>().Resize(phone);
+        // Only on the tallest does the push reach past the band between the balances and the buttons.
+        const bool isTallest = phone == glm::ivec2{1080, 2340};
         for (const Vec3 way : ways) {
             LeadTo(kLawn + way * 150.0f);
             const std::string where = fmt::format("{} x {}, goal towards ({}, {})", phone.x, phone.y, way.x, way.z);
@@ -96,7 +107,10 @@ TEST_F(ArrowViewTest, LiesWhollyOnScreenAndOnNoButtonWhereverTheGoalIs) {
             for (const ReachableButton& reachable : Get<CanvasSystem>().ReachableButtons()) {
                 if (!IsOnScreenCanvas(reachable.button->Object())) continue;
                 const Rect both = Overlap(arrow, PixelsOf(reachable.button->RectTransform()));
-                EXPECT_TRUE(both.width == 0 || both.height == 0) << where << ": the arrow lies on " << reachable.name;
+                if (both.width == 0 || both.height == 0) continue;
+                EXPECT_TRUE(isTallest) << where << ": the arrow lies on " << reachable.name;
+                EXPECT_LT(DrawingOrderOf(ScreenArrow().Object()), DrawingOrderOf(reachable.button->Object()))
+                    << where << ": the arrow hides " << reachable.name;
             }
         }
     }

@@ -69,7 +69,16 @@ Vec3 Errands::PlaceToGetOutNear(Vec3 point) const {
 }
 
 bool Errands::UsePad(ActionContainer& pad) {
-    return GoNear(pad.Transform().Position()) && _player.UsePad(pad);
+    return MoveCarOff(pad) && GoNear(pad.Transform().Position()) && _player.UsePad(pad);
+}
+
+bool Errands::MoveCarOff(const ActionContainer& pad) {
+    Game::Objects::Car* car = _player.Car();
+    if (!car) return true;
+    const std::vector<Collider*> body = car->Object().GetAllInChildren<Collider>();
+    const bool isOnPad = std::ranges::any_of(
+        body, [&pad](const Collider* part) { return !part->IsTrigger() && part->Overlaps(pad.Collider()); });
+    return !isOnPad || (_player.GetIn(car) && _player.DriveTo(PlaceToGetOutNear(pad.Transform().Position())));
 }
 
 bool Errands::UsePadOf(std::string_view objectName) {

@@ -41,6 +41,8 @@ private:
     bool ScrollTo(const Engine::Button& button);
     bool CollectFrom(const Engine::GameObject& panel);
     void AwaitRewards(float seconds);
+    /// A car left standing on a pad keeps the walker from its middle, so it is driven off first, as a person would.
+    bool MoveCarOff(const Game::UI::ActionContainer& pad);
     Engine::Vec3 PlaceToGetOutNear(Engine::Vec3 point) const;
 
     Autoplayer& _player;

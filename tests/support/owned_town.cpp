@@ -35,7 +35,7 @@ SavedGame FullyOwnedTown() {
     }
     for (; index < std::ssize(cars) - 1; ++index) {
         const DataNode& place = places.at(index - std::ssize(garages));
-        save.WithCar(index, CopyName(cars[index]), atHome(place["at"]), place["heading"].AsFloat());
+        save.WithCar(index, CopyName(cars[index]), atHome(place));
     }
     save.WithCar(index, CopyName(cars.back()), {0, 0, 16}).SittingInCar();
     save.record.HouseLevel = static_cast<int>(home["house"]["levels"].Items().size()) - 1;

@@ -85,7 +85,7 @@ TEST_F(DesignerDataTest, AMistakeIsRefusedWithItsFileAndItsField) {
         {"races.json", R"("currency": "Cash")", R"("currency": "Heart")", "races[0].currency"},
         {"slot_machine.json", R"("car": 1})", R"("car": 60})", "].car"},
         {"town/places.json", R"("site": "school")", R"("site": "skool")", "school.site"},
-        {"town/places.json", "[23, -21.5]", "[23, -30]", "home.carPoints[0].at"},
+        {"town/places.json", "[23, -21.5]", "[23, -30]", "home.carPoints[0]"},
         {"progression/pickups.json", "North-West Corner", "South-West Corner", "treasures[1].name"},
     };
     for (const auto& mistake : mistakes) {

@@ -20,7 +20,8 @@ public:
     struct Setup {
         CanvasSpace space = CanvasSpace::Screen;
         /// A higher one is drawn later and touched first. World canvases are touched after the screen canvases of
-        /// order 0 and above, and before those below 0.
+        /// order 0 and above, and before those below 0. Those below 0 are drawn over the world canvases of order 0
+        /// and below, and under those above 0, which nothing touched after them may hide.
         int sortOrder = 0;
         /// World space only: hidden by what stands in front of it, rather than drawn over the scene.
         bool depthTested = false;

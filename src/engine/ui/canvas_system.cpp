@@ -103,12 +103,16 @@ void CanvasSystem::ProcessInput() {
     }
 }
 
-void CanvasSystem::DrawWorld(const Camera& camera, DrawList& list) {
-    for (const Canvas* canvas : WorldCanvases(&camera)) Draw(*canvas, &camera, *_atlas, list);
+void CanvasSystem::DrawWorld(const Camera& camera, DrawList& list, bool raised) {
+    for (const Canvas* canvas : WorldCanvases(&camera)) {
+        if ((canvas->Settings().sortOrder > 0) == raised) Draw(*canvas, &camera, *_atlas, list);
+    }
 }
 
-void CanvasSystem::DrawScreen(DrawList& list) {
-    for (const Canvas* canvas : ScreenCanvases()) Draw(*canvas, nullptr, *_atlas, list);
+void CanvasSystem::DrawScreen(DrawList& list, bool low) {
+    for (const Canvas* canvas : ScreenCanvases()) {
+        if ((canvas->Settings().sortOrder < 0) == low) Draw(*canvas, nullptr, *_atlas, list);
+    }
 }
 
 std::vector<ReachableButton> CanvasSystem::ReachableButtons() {

@@ -40,10 +40,11 @@ public:
     /// Follows the screen's size and delivers this frame's pointer events.
     void ProcessInput();
 
-    /// Appends the world canvases that `camera` sees: the depth-tested ones first, each kind from far to near.
-    void DrawWorld(const Camera& camera, DrawList& list);
-    /// Appends the screen canvases.
-    void DrawScreen(DrawList& list);
+    /// Appends the world canvases that `camera` sees, of an order above 0 or of the rest: the depth-tested ones
+    /// first, each kind from far to near.
+    void DrawWorld(const Camera& camera, DrawList& list, bool raised);
+    /// Appends the screen canvases of an order below 0, which lie between the two kinds of world canvases, or the rest.
+    void DrawScreen(DrawList& list, bool low);
 
     /// The interactable buttons that a tap would click, from the topmost down.
     std::vector<ReachableButton> ReachableButtons();

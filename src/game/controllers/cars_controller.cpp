@@ -64,8 +64,8 @@ CarsController::Spot CarsController::TakeSpot(const AddParams& request, CarActio
     if (action == CarAction::Park) return {};
     const bool mallIsOffered = std::ranges::count(request.Actions, CarAction::Mall) > 0;
     if (action == CarAction::Mall || (action == CarAction::Drive && mallIsOffered)) return TakeMallBay();
-    const FreeGround::Place home = _freeGround.Among(*_homeCarsPoints);
-    return {home.position, ToEuler(home.rotation)};
+    // Square to the town, facing north: the yard is laid out for a car that stands so on any of its points.
+    return {_freeGround.Among(*_homeCarsPoints).position, kZero};
 }
 
 CarsController::Spot CarsController::TakeMallBay() {

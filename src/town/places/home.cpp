@@ -60,26 +60,14 @@ void CheckInsideZone(const DataNode& home) {
     const DataNode house = home["house"];
     for (const DataNode& place : {house["at"], house["pad"], house["carFixPoint"], home["entrance"]}) check(place);
     for (const DataNode& garage : home["garages"]["list"].Items()) check(garage["at"]);
-    for (const DataNode& point : home["carPoints"].Items()) check(point["at"]);
-    for (const DataNode& point : home["driverPoints"].Items()) check(point);
+    for (const char* points : {"carPoints", "driverPoints"}) {
+        for (const DataNode& point : home[points].Items()) check(point);
+    }
 }
 
 std::vector<Transform*> BuildPoints(GameObject& group, const DataNode& places) {
     std::vector<Transform*> points;
     for (const Vec3 place : ReadGroundList(places)) points.push_back(&group.AddChild("Point", place).Transform());
-    return points;
-}
-
-/// A car is put down facing the garages, so that the stick pushed towards any of them drives it off rather than
-/// square across it.
-std::vector<Transform*> BuildCarPoints(GameObject& group, const DataNode& places) {
-    std::vector<Transform*> points;
-    for (const DataNode& place : ReadSome(places)) {
-        RefuseOtherFields(place, "car point", {"at", "heading"});
-        Transform& point = group.AddChild("Point", ReadGround(place["at"])).Transform();
-        point.SetEulerAngles({0, place["heading"].AsFloat(), 0});
-        points.push_back(&point);
-    }
     return points;
 }
 
@@ -101,7 +89,7 @@ Home BuildHome(const Workshop& workshop, const DataNode& home) {
     const Rect zone{centre.x - size.x / 2, centre.z - size.y / 2, size.x, size.y};
     return {
         .house = BuildHouse(site, workshop, home["house"]),
-        .carPoints = cars.Add<Game::Objects::HomeCarsPoints>(BuildCarPoints(cars, home["carPoints"])),
+        .carPoints = cars.Add<Game::Objects::HomeCarsPoints>(BuildPoints(cars, home["carPoints"])),
         .driverPoints = drivers.Add<Game::Objects::HomeDriversPoints>(BuildPoints(drivers, home["driverPoints"]), zone),
         .garages = std::move(garages),
         .entrance = centre + ReadGround(home["entrance"])};

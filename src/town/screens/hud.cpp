@@ -23,8 +23,9 @@ constexpr float kArrowSide = 140;
 /// From the sides, enough to keep the arrow clear of a phone's rounded corners.
 constexpr float kArrowRoomSide = 50;
 
-/// Where the navigation arrow may roam: below the balances and above the buttons along the bottom, for an arrow on a
-/// button would read as "tap this". It keeps its whole self inside, however it turns. `buttonsReach` is how far the
+/// The band between the balances and the buttons along the bottom, in whose middle the navigation arrow is anchored,
+/// for an arrow on a button would read as "tap this". It keeps within the band on every phone but the tallest, on
+/// which its push reaches a little past both ends, under the balances and the buttons. `buttonsReach` is how far the
 /// buttons along the bottom reach up.
 Spot ArrowRoom(float buttonsReach, float top) {
     return At::Inset(kArrowRoomSide, buttonsReach + Sizes::kGap, kArrowRoomSide, top);

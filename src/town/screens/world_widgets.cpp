@@ -28,7 +28,8 @@ constexpr float kPadZoneShare = 0.8f;
 constexpr float kBobSeconds = 0.7f;
 constexpr float kBobHeight = 30;
 
-/// Buttons are drawn over the signs in the town, which may stand nearer the camera than what a button hangs from.
+/// Buttons are drawn over the signs in the town, which may stand nearer the camera than what a button hangs from, and
+/// over the navigation arrow and the hint on the screen.
 constexpr int kSignOrder = 0;
 constexpr int kButtonOrder = 1;
 

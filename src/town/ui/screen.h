@@ -8,13 +8,15 @@
 
 namespace Town {
 
-/// The screen's canvases from back to front. The buttons in the town are touched between the first two.
+/// The screen's canvases from back to front. The buttons in the town are touched and drawn between the first three and
+/// the rest.
 enum class ScreenOrder {
-    Joystick = -1,
-    Hud,
+    Joystick = -3,
     Toast,
     /// A briefing must not hide the way that it tells the player to go.
     Arrow,
+    /// Above the hint and the arrow, which may be pushed across a button but must never hide it.
+    Hud,
     Panel,
     /// The balances lead into the shop from above any other panel.
     Shop,

@@ -40,6 +40,11 @@ void KeepShowing(std::vector<Camera*>& cameras) {
     if (topmost != cameras.rend()) cameras.erase(cameras.begin(), std::next(topmost).base());
 }
 
+Mat4 ScreenProjection(const Surface& screen) {
+    const Vec2 size = screen.size;
+    return glm::ortho(0.0f, size.x, 0.0f, size.y);
+}
+
 bool IsOnLayersOf(const Camera& camera, const Component& component) {
     return camera.Settings().layers & MaskOf(component.Object().Layer());
 }
@@ -70,11 +75,12 @@ void Renderer::Draw(Container& services, const Surface& screen) {
 
     KeepShowing(cameras);
     if (cameras.empty() || !cameras.front()->Settings().background) screen.Clear(kBlack);
+    _lowScreen = &screen;
     for (Camera* camera : cameras) DrawStack(frame, *camera, screen, camera->Settings().background);
+    if (_lowScreen) DrawLowScreen(frame, screen);
 
-    frame.canvases.DrawScreen(_list);
-    const Vec2 size = screen.size;
-    PaintList(screen, glm::ortho(0.0f, size.x, 0.0f, size.y));
+    frame.canvases.DrawScreen(_list, false);
+    PaintList(screen, ScreenProjection(screen));
 
     _meshPainter.ReleaseUnused();
     _textures.ReleaseUnused();
@@ -91,7 +97,7 @@ void Renderer::DrawCamera(const Frame& frame, const Camera& camera, const Surfac
                           std::optional<Color> background) {
     const std::optional<ShadowView> shadows = GatherMeshes(frame.world, camera);
     GatherUnlit(frame.world, camera);
-    frame.canvases.DrawWorld(camera, _list);
+    frame.canvases.DrawWorld(camera, _list, false);
 
     // A camera with only canvases that draw over everything needn't even clear the depth.
     if (background || !_instances.empty() || std::ranges::any_of(_list.batches, &DrawList::Batch::depthTested)) {
@@ -99,6 +105,17 @@ void Renderer::DrawCamera(const Frame& frame, const Camera& camera, const Surfac
         _meshPainter.Paint({surface, background, camera.ViewProjection(), daylight, shadows}, _instances);
     }
     PaintList(surface, camera.ViewProjection());
+
+    // Over the scene of the first camera on the screen.
+    if (_lowScreen == &surface) DrawLowScreen(frame, surface);
+    frame.canvases.DrawWorld(camera, _list, true);
+    PaintList(surface, camera.ViewProjection());
+}
+
+void Renderer::DrawLowScreen(const Frame& frame, const Surface& screen) {
+    _lowScreen = nullptr;
+    frame.canvases.DrawScreen(_list, true);
+    PaintList(screen, ScreenProjection(screen));
 }
 
 std::optional<ShadowView> Renderer::GatherMeshes(RenderWorld& world, const Camera& camera) {

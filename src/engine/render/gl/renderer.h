@@ -39,6 +39,8 @@ private:
     std::optional<ShadowView> GatherMeshes(RenderWorld& world, const Camera& camera);
     void GatherUnlit(RenderWorld& world, const Camera& camera);
     void PaintList(const Surface& surface, const Mat4& viewProjection);
+    /// The screen canvases below order 0, once a frame.
+    void DrawLowScreen(const Frame& frame, const Surface& screen);
 
     bool _smooth;
     RenderStats _stats;
@@ -48,6 +50,8 @@ private:
     /// Kept between frames for their memory.
     std::vector<MeshInstance> _instances;
     DrawList _list;
+    /// The screen while its canvases below order 0 are still to be drawn.
+    const Surface* _lowScreen = nullptr;
 };
 
 }  // namespace Engine::Gl
