@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "activities/missions/mission.h"
 #include "engine/platform/preference_store.h"
 #include "foundation/services/i_prefs_service.h"
 #include "game/objects/house.h"
@@ -7,6 +10,7 @@ namespace {
 
 using namespace Engine;
 using namespace Spots;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -220,6 +224,76 @@ TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
     Start(save);
     EXPECT_TRUE(ShowsHouse("house_plot"));
     EXPECT_TRUE(Progress().IsPlayingMission().Value());
+}
+
+/// Half-way through the introduction, with a house, two cars and little cash left: all that a damaged field must not
+/// cost. The player sits in the second car.
+SavedGame HalfWayThroughTheIntroduction() {
+    SavedGame save =
+        SavedGame().WithCar(0, "Pip Hatch", kFirstBay).WithCar(1, "Metro Cab", kMallRoad).SittingInCar().AtMission(3);
+    save.record.HouseLevel = 0;
+    save.money = 10'000;
+    save.diamonds = 40;
+    save.coins = 7;
+    return save;
+}
+
+/// The store's file, with the first `from` in one record's text replaced.
+std::string Damaged(const SavedGame& save, const char* key, std::string_view from, std::string_view to) {
+    nlohmann::ordered_json store = nlohmann::ordered_json::parse(save.ToJson());
+    std::string text = store[key];
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    store[key] = text.replace(at, from.size(), to);
+    return store.dump();
+}
+
+TEST_F(SaveRecordTest, AFieldOrEntryThatCannotBeReadCostsOnlyItself) {
+    enum class FirstCar { Kept, AtHome, Lost };
+    struct Case {
+        const char* key;
+        std::string_view from, to;
+        /// Where the log says it went on without.
+        const char* leftOut;
+        FirstCar firstCar;
+        std::int64_t money, diamonds;
+    };
+    const Case cases[] = {
+        {kGameKey, R"("X":21.5)", R"("X":"nan")", "Cars[0].Position", FirstCar::AtHome, 10'000, 40},
+        {kGameKey, R"("X":21.5)", R"("X":1e309)", "Cars[0].Position", FirstCar::AtHome, 10'000, 40},
+        {kGameKey, R"("X":21.5)", R"("X":null)", "Cars[0].Position", FirstCar::AtHome, 10'000, 40},
+        // The current car is told by its place in the list, which the lost one keeps.
+        {kGameKey, R"("Index":0)", R"("Index":"Pip")", "Cars[0]", FirstCar::Lost, 10'000, 40},
+        {kBalancesKey, R"("Diamonds":40)", R"("Diamonds":"40")", "Diamonds", FirstCar::Kept, 10'000, 0},
+        {kBalancesKey, R"("Money":10000)", R"("Money":-1e400)", "Money", FirstCar::Kept, kStartCash, 40},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} for {}", each.to, each.from));
+        saveFolder.Write(kSaveFile, Damaged(HalfWayThroughTheIntroduction(), each.key, each.from, each.to));
+        Start();
+
+        EXPECT_THAT(Lines(),
+                    Contains(AllOf(HasSubstr(fmt::format(R"(the saved record "{}": {})", each.key, each.leftOut)),
+                                   testing::EndsWith("going on without " + std::string(each.leftOut)))));
+        EXPECT_THAT(Lines(), testing::Not(Contains(HasSubstr(".unreadable-"))));
+        EXPECT_TRUE(Get<Game::SceneList<Game::Missions::Mission>>().at(3)->IsUnderWay());
+        EXPECT_TRUE(ShowsHouse("house_0"));
+        EXPECT_EQ(Balance(), each.money);
+        EXPECT_EQ(Balance(Game::CollectionType::Gem), each.diamonds);
+        EXPECT_EQ(Balance(Game::CollectionType::Coin), 7);
+        ASSERT_TRUE(State().CurrentCar());
+        EXPECT_EQ(State().CurrentCar()->Name(), "Metro Cab");
+        EXPECT_TRUE(State().IsInCar());
+        EXPECT_THAT(Position(), IsAt(kMallRoad));
+        if (each.firstCar == FirstCar::Lost) {
+            EXPECT_THAT(NamesOf(Progress().Cars()), ElementsAre("Metro Cab"));
+        } else {
+            ASSERT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch", "Metro Cab"));
+            EXPECT_EQ(OwnedCar(0).IsInHome().Value(), each.firstCar == FirstCar::AtHome);
+        }
+        Close();
+        Clear();
+    }
 }
 
 }  // namespace
