@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/missions/mission.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/preference_store.h"
 #include "foundation/services/i_prefs_service.h"
+#include "game/data/layers.h"
 #include "game/objects/house.h"
 #include "support/game_fixture.h"
 
@@ -18,6 +21,14 @@ using testing::IsEmpty;
 
 class SaveRecordTest : public GameFixture {
 protected:
+    /// Whether a thing standing there has drivable ground below it and no wall in it.
+    bool IsOnFreeGround(Vec3 position) const {
+        auto& physics = Get<PhysicsWorld>();
+        const Vec3 feet{position.x, 0.5f, position.z};
+        return physics.Raycast({feet, -kUp}, 2, MaskOf(Game::Layers::Driveable)) &&
+               physics.IsFree(Volume::Box(feet, Vec3(0.4f)), MaskOf(Game::Layers::Default));
+    }
+
     Vec3 StoredPlace() const { return StoredRecord().Player.value().Position; }
     bool ShowsHouse(std::string_view model) const {
         return Get<Game::Objects::House>().Object().FindChild(model)->IsActive();
@@ -294,6 +305,68 @@ TEST_F(SaveRecordTest, AFieldOrEntryThatCannotBeReadCostsOnlyItself) {
         Close();
         Clear();
     }
+}
+
+TEST_F(SaveRecordTest, WhatWasSavedInsideAnotherOrABuildingComesBackApartOnFreeGround) {
+    // A spot on the road, saved in mid-bounce, and the middle of the library.
+    const Vec3 spot{-120, 0.6f, -120}, library{-96, 0, 32};
+    Start(SavedGame::AfterIntro()
+              .WithCar(0, "Pip Hatch", spot)
+              .WithCar(1, "Metro Cab", spot, 90)
+              .WithCar(2, "Ranch Pickup", library)
+              .WithDriver(0, "Rookie Rae", kMallRoad)
+              .WithDriver(1, "Cabbie Cole", kMallRoad)
+              .WithDriver(2, "Trucker Tess", library)
+              .StandingAt(kMallForecourt));
+    EXPECT_THAT(Site("Library"), IsAt(library));
+    StepSeconds(20);
+
+    const auto expectApartOnFreeGround = [&] {
+        const auto& cars = Progress().Cars().Items();
+        ASSERT_EQ(cars.size(), 3u);
+        EXPECT_THAT(cars[0]->Transform().Position(), IsWithin(0.5f, Vec3(spot.x, 0, spot.z)))
+            << "the first car kept its place";
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            const Vec3 position = cars[i]->Transform().Position();
+            EXPECT_TRUE(IsOnFreeGround(position)) << cars[i]->Name() << " at " << testing::PrintToString(position);
+            for (std::size_t j = i + 1; j < cars.size(); ++j) {
+                EXPECT_FALSE(cars[i]->Object().Get<Collider>()->Overlaps(*cars[j]->Object().Get<Collider>()))
+                    << cars[i]->Name() << " and " << cars[j]->Name() << " are "
+                    << glm::distance(position, cars[j]->Transform().Position()) << " m apart";
+            }
+        }
+        EXPECT_TRUE(cars[1]->IsInHome().Value() && cars[2]->IsInHome().Value());
+
+        const auto& drivers = Progress().Drivers().Items();
+        ASSERT_EQ(drivers.size(), 3u);
+        for (std::size_t i = 0; i < drivers.size(); ++i) {
+            const Vec3 position = drivers[i]->Transform().Position();
+            EXPECT_TRUE(IsOnFreeGround(position)) << drivers[i]->Name() << " at " << testing::PrintToString(position);
+            for (std::size_t j = i + 1; j < drivers.size(); ++j) {
+                EXPECT_GT(glm::distance(position, drivers[j]->Transform().Position()), 1)
+                    << drivers[i]->Name() << " and " << drivers[j]->Name();
+            }
+        }
+    };
+    expectApartOnFreeGround();
+    for (const char* moved : {R"("Metro Cab" stood inside "Pip Hatch")", R"("Ranch Pickup" stood inside a wall)",
+                              R"("Cabbie Cole" stood inside "Rookie Rae")", R"("Trucker Tess" stood inside a wall)"}) {
+        EXPECT_THAT(Lines(), Contains(AllOf(HasSubstr(moved), HasSubstr("is put down at home")))) << moved;
+    }
+
+    const auto moves = [&] {
+        return std::ranges::count_if(
+            Lines(), [](const std::string& line) { return line.find("stood inside") != std::string::npos; });
+    };
+    const auto movesBefore = moves();
+    Restart();
+    StepSeconds(5);
+    expectApartOnFreeGround();
+    EXPECT_EQ(moves(), movesBefore) << "they were saved where they were put";
+
+    // Out of the library, it drives off as any car at home does.
+    State().EnterCar(&OwnedCar(2), true);
+    EXPECT_TRUE(player.DriveTo(kHomeYard)) << Whereabouts();
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void TownArchivist::Inject(Container& container) {
                    _homeDriversPoints);
     _groundForCars.Inject(container);
     _groundForDrivers.Inject(container);
+    _standingRoom.Inject(container);
 }
 
 void TownArchivist::RestorePossessions(Data::GameRepository& record, IGameController& game) {
@@ -59,11 +60,17 @@ void TownArchivist::RestorePossessions(Data::GameRepository& record, IGameContro
         Log::Warning("The saved current car {} is not one of the saved cars", record.CurrentCar);
     }
     Objects::Car* currentCar = hasCurrentCar ? record.Cars[record.CurrentCar].Car.Get() : nullptr;
+    _standingRoom.SettleCars(record.Cars, currentCar, [&](const std::string& name, std::string_view problem) {
+        return PutDownAtHome(name, problem, _groundForCars, *_homeCarsPoints);
+    });
     if (hasCurrentCar) {
         _playerStateController->SetCurrentCar(currentCar);
         game.CurrentCar().Set(currentCar);
     }
     for (Data::DriverData& entry : record.Drivers) Restore(entry, game);
+    _standingRoom.SettleDrivers(record.Drivers, [&](const std::string& name, std::string_view problem) {
+        return PutDownAtHome(name, problem, _groundForDrivers, *_homeDriversPoints);
+    });
 }
 
 void TownArchivist::Restore(Data::GarageData& entry, IGameController& game) {

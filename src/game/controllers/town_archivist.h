@@ -5,6 +5,7 @@
 
 #include "engine/di/container.h"
 #include "game/controllers/free_ground.h"
+#include "game/controllers/standing_room.h"
 #include "game/data/game_repository.h"
 
 namespace Engine {
@@ -20,8 +21,9 @@ public:
     void Inject(Container& container);
 
     /// Rebuilds the garages, cars and drivers, links their entries and adds them to `game`. A car or driver saved
-    /// off the town's ground, or with no place that can be read, is logged and put down at home, since it has been
-    /// paid for. An entry whose template or garage is unknown is logged and left in the record, unlinked.
+    /// off the town's ground, with no place that can be read, or inside a wall or another of its kind, is logged and
+    /// put down at home, since it has been paid for. An entry whose template or garage is unknown is logged and left in
+    /// the record, unlinked.
     void RestorePossessions(Data::GameRepository& record, IGameController& game);
     void RestorePlayer(const Data::PlayerData& entry);
 
@@ -57,6 +59,7 @@ private:
     Objects::HomeDriversPoints* _homeDriversPoints = nullptr;
     FreeGround _groundForCars{FreeGround::kCarFootprint};
     FreeGround _groundForDrivers{FreeGround::kDriverFootprint};
+    StandingRoom _standingRoom;
 };
 
 }  // namespace Game::Controllers
