@@ -240,8 +240,11 @@ TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
 /// Half-way through the introduction, with a house, two cars and little cash left: all that a damaged field must not
 /// cost. The player sits in the second car.
 SavedGame HalfWayThroughTheIntroduction() {
-    SavedGame save =
-        SavedGame().WithCar(0, "Pip Hatch", kFirstBay).WithCar(1, "Metro Cab", kMallRoad).SittingInCar().AtMission(3);
+    SavedGame save = SavedGame()
+                         .WithCar(0, "Pip Hatch", kFirstBay, 90)
+                         .WithCar(1, "Metro Cab", kMallRoad)
+                         .SittingInCar()
+                         .AtMission(3);
     save.record.HouseLevel = 0;
     save.money = 10'000;
     save.diamonds = 40;
@@ -268,6 +271,8 @@ TEST_F(SaveRecordTest, AFieldOrEntryThatCannotBeReadCostsOnlyItself) {
         const char* leftOut;
         FirstCar firstCar;
         std::int64_t money, diamonds;
+        /// Of the first car, where it is kept.
+        int heading = 90;
     };
     const Case cases[] = {
         {kGameKey, R"("X":21.5)", R"("X":"nan")", "Cars[0].Position", FirstCar::AtHome, 10'000, 40},
@@ -275,6 +280,8 @@ TEST_F(SaveRecordTest, AFieldOrEntryThatCannotBeReadCostsOnlyItself) {
         {kGameKey, R"("X":21.5)", R"("X":null)", "Cars[0].Position", FirstCar::AtHome, 10'000, 40},
         // The current car is told by its place in the list, which the lost one keeps.
         {kGameKey, R"("Index":0)", R"("Index":"Pip")", "Cars[0]", FirstCar::Lost, 10'000, 40},
+        // A way to face that can't be read is no way at all, and the car stays where it was.
+        {kGameKey, R"("Y":90.0)", R"("Y":"east")", "Cars[0].Rotation", FirstCar::Kept, 10'000, 40, 0},
         {kBalancesKey, R"("Diamonds":40)", R"("Diamonds":"40")", "Diamonds", FirstCar::Kept, 10'000, 0},
         {kBalancesKey, R"("Money":10000)", R"("Money":-1e400)", "Money", FirstCar::Kept, kStartCash, 40},
     };
@@ -301,6 +308,10 @@ TEST_F(SaveRecordTest, AFieldOrEntryThatCannotBeReadCostsOnlyItself) {
         } else {
             ASSERT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch", "Metro Cab"));
             EXPECT_EQ(OwnedCar(0).IsInHome().Value(), each.firstCar == FirstCar::AtHome);
+            if (each.firstCar == FirstCar::Kept) {
+                EXPECT_THAT(PlaceOf(OwnedCar(0)), IsWithin(0.5f, kFirstBay));
+                EXPECT_THAT(&OwnedCar(0), Faces(each.heading));
+            }
         }
         Close();
         Clear();
