@@ -14,12 +14,15 @@
 namespace Game::Controllers {
 namespace {
 
-/// Cars that only touch, or stand a little way into a wall, are let be: their contacts part them as they move off.
-constexpr float kLeewayAmongCars = 0.3f, kLeewayInWalls = 1;
+/// Cars that only touch are let be: their contacts part them as they move off.
+constexpr float kLeewayAmongCars = 0.3f;
+/// Physics pushes a car out of a wall that it stands partly inside; one that is in too deep to get out within this
+/// far beyond its own size would stay hidden there.
+constexpr float kWayOut = 1;
 /// Walls and cars are looked for at this height, clear of the ground and below the top of any fence.
 constexpr float kFeelerHeight = 0.5f;
-/// How far a driver reaches from where they stand.
-constexpr float kDriverHalfWidth = 0.5f;
+/// Two drivers whose feet are closer than this stand inside each other.
+constexpr float kDriverWidth = 0.5f;
 
 /// The part of a body that is further than `leeway` inside whatever it overlaps.
 Volume CoreOf(Volume body, float leeway) {
@@ -27,10 +30,6 @@ Volume CoreOf(Volume body, float leeway) {
     body.halfSize = {std::max(body.halfSize.x - leeway, 0.0f), kFeelerHeight / 2,
                      std::max(body.halfSize.z - leeway, 0.0f)};
     return body;
-}
-
-Volume DriverBody(Vec3 position) {
-    return Volume::Box({position.x, kFeelerHeight, position.z}, {kDriverHalfWidth, kFeelerHeight, kDriverHalfWidth});
 }
 
 std::string InsideOf(std::string_view obstacle, Vec3 position) {
@@ -59,7 +58,7 @@ void StandingRoom::SettleCars(std::span<const Data::CarData> entries, const Obje
     std::ranges::stable_partition(loose, [&](const Objects::Car* car) { return car == currentCar; });
     for (Objects::Car* car : loose) {
         const Vec3 position = car->Transform().Position();
-        const std::string obstacle = ObstacleIn(car->Object().Get<Collider>()->WorldVolume(), standing, {});
+        const std::string obstacle = ObstacleFor(*car, standing);
         if (!obstacle.empty()) {
             const FreeGround::Place place = putDownAtHome(car->Name(), InsideOf(obstacle, position));
             car->SetPosition(place.position, ToEuler(place.rotation));
@@ -77,7 +76,7 @@ void StandingRoom::SettleDrivers(std::span<const Data::DriverData> entries, cons
         Drivers::Driver* driver = entry.Driver;
         if (!driver || driver->AssignedGarage()) continue;
         const Vec3 position = driver->Transform().Position();
-        const std::string obstacle = ObstacleIn(DriverBody(position), {}, standing);
+        const std::string obstacle = ObstacleFor(position, standing);
         if (!obstacle.empty()) {
             const FreeGround::Place place = putDownAtHome(driver->Name(), InsideOf(obstacle, position));
             driver->Transform().SetPose({place.position.x, position.y, place.position.z}, place.rotation);
@@ -86,20 +85,36 @@ void StandingRoom::SettleDrivers(std::span<const Data::DriverData> entries, cons
     }
 }
 
-std::string StandingRoom::ObstacleIn(const Volume& body, std::span<const Objects::Car* const> cars,
-                                     std::span<const Drivers::Driver* const> drivers) const {
-    const Volume core = CoreOf(body, kLeewayAmongCars);
-    for (const Collider* solid : _physics->SolidsIn(core, MaskOf(Layers::Car))) {
-        const auto* car = solid->Object().GetInParents<Objects::Car>();
-        if (car && std::ranges::count(cars, car) > 0) return Named(*car);
+std::string StandingRoom::ObstacleFor(const Objects::Car& car, std::span<const Objects::Car* const> cars) const {
+    const Volume body = car.Object().Get<Collider>()->WorldVolume();
+    for (const Collider* solid : _physics->SolidsIn(CoreOf(body, kLeewayAmongCars), MaskOf(Layers::Car))) {
+        const auto* other = solid->Object().GetInParents<Objects::Car>();
+        if (other && std::ranges::count(cars, other) > 0) return Named(*other);
     }
-    for (const Collider* wall : _physics->SolidsIn(CoreOf(body, kLeewayInWalls), MaskOf(Layers::Default))) {
-        if (!wall->Object().GetInParents<Objects::Car>()) return "a wall";
+    // In too deep if it is still in a wall when moved its own length and a little more, whichever way.
+    const float reach = std::max(body.halfSize.x, body.halfSize.z) + kWayOut;
+    for (const Vec3 way : {kZero, kRight, -kRight, kForward, -kForward}) {
+        Volume moved = body;
+        moved.center += way * reach;
+        if (!IsInWall(CoreOf(moved, kLeewayAmongCars))) return "";
     }
-    for (const Drivers::Driver* driver : drivers) {
-        if (core.Overlaps(DriverBody(driver->Transform().Position()))) return Named(*driver);
+    return "a wall";
+}
+
+std::string StandingRoom::ObstacleFor(Vec3 driver, std::span<const Drivers::Driver* const> drivers) const {
+    // Drivers are not solid, so nothing would ever push one out.
+    if (IsInWall(Volume::Box({driver.x, kFeelerHeight, driver.z}, kZero))) return "a wall";
+    for (const Drivers::Driver* other : drivers) {
+        const Vec3 offset = other->Transform().Position() - driver;
+        if (glm::length(Vec2(offset.x, offset.z)) < kDriverWidth) return Named(*other);
     }
     return "";
+}
+
+bool StandingRoom::IsInWall(const Volume& volume) const {
+    // A car's own buttons and zones hang on the scenery's layer.
+    return std::ranges::any_of(_physics->SolidsIn(volume, MaskOf(Layers::Default)),
+                               [](const Collider* solid) { return !solid->Object().GetInParents<Objects::Car>(); });
 }
 
 }  // namespace Game::Controllers

@@ -35,9 +35,10 @@ public:
     void SettleDrivers(std::span<const Data::DriverData> entries, const PutDownAtHome& putDownAtHome) const;
 
 private:
-    /// The wall, car or driver that a thing of that body would stand inside, as the log names it; empty for none.
-    std::string ObstacleIn(const Volume& body, std::span<const Objects::Car* const> cars,
-                           std::span<const Drivers::Driver* const> drivers) const;
+    /// What a car or a driver stands inside, as the log names it; empty for nothing. Only `cars` and `drivers` count.
+    std::string ObstacleFor(const Objects::Car& car, std::span<const Objects::Car* const> cars) const;
+    std::string ObstacleFor(Vec3 driver, std::span<const Drivers::Driver* const> drivers) const;
+    bool IsInWall(const Volume& volume) const;
 
     PhysicsWorld* _physics = nullptr;
 };
