@@ -21,7 +21,7 @@ struct Parcel {
 
     template <class Fields>
     void Describe(Fields& field) {
-        field("Label", Label);
+        field("Label", Label, kEssential);
         field("Position", Position);
     }
 };
@@ -98,14 +98,7 @@ TEST_F(PrefsServiceTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreSkipped
 }
 
 TEST_F(PrefsServiceTest, AnUnreadableRecordIsLoggedKeptAsideAndReplacedByTheDefaults) {
-    const PreferenceValue damages[] = {R"({"Level":5,)",
-                                       R"({"Level":5,"Open":"yes"})",
-                                       R"({"Level":5,"Parcels":[null]})",
-                                       R"({"Level":5000000000})",
-                                       "null",
-                                       "[]",
-                                       "",
-                                       5};
+    const PreferenceValue damages[] = {R"({"Level":5,)", R"({"Level":5,"Parcels":[1e309)", "null", "[]", "", 5};
     Prefs().Save("neighbour", Depot{.Level = 9});
     int count = 0;
     for (const PreferenceValue& damage : damages) {
@@ -114,8 +107,65 @@ TEST_F(PrefsServiceTest, AnUnreadableRecordIsLoggedKeptAsideAndReplacedByTheDefa
         EXPECT_FALSE(store.HasKey("depot"));
         EXPECT_THAT(store.Find(fmt::format("depot.unreadable-{}", ++count)), testing::Pointee(damage));
     }
-    EXPECT_THAT(log.Lines(), testing::AllOf(testing::SizeIs(count), testing::Each(HasSubstr("depot"))));
+    // A record whose essential member can't be read is no record.
+    store.Set("parcel", R"({"Label":7,"Position":{"X":1,"Y":2,"Z":3}})");
+    EXPECT_EQ(Vec3(Prefs().Load<Parcel>("parcel").Position), kZero);
+    EXPECT_TRUE(store.HasKey("parcel.unreadable-1"));
+
+    EXPECT_THAT(log.Lines(), testing::AllOf(testing::SizeIs(count + 1), testing::Each(HasSubstr(".unreadable-"))));
     EXPECT_EQ(Prefs().Load<Depot>("neighbour").Level, 9);
+}
+
+TEST_F(PrefsServiceTest, AMemberOrItemThatCannotBeReadCostsOnlyItself) {
+    struct Case {
+        std::string text;
+        /// Each is logged once.
+        std::vector<std::string> leftOut;
+        std::function<void(const Depot&)> expect;
+    };
+    const Case cases[] = {
+        {R"({"Level":5,"Open":"yes","Earned":7})",
+         {"Open"},
+         [](const Depot& depot) { EXPECT_TRUE(depot.Open && depot.Level == 5 && depot.Earned == 7); }},
+        {R"({"Level":5000000000,"Earned":1e309,"Pays":"coin","Open":false})",
+         {"Level", "Earned", "Pays"},
+         [](const Depot& depot) {
+             EXPECT_TRUE(depot.Level == -1 && depot.Earned == 0 && !depot.Open);
+             EXPECT_EQ(depot.Pays, Game::CollectionType::Cash);
+         }},
+        {R"({"Level":5,"Parcels":[null,{"Label":"b"},{"Label":3},["c"],{"Label":"d","Position":7}]})",
+         {"Parcels[0]", "Parcels[2]", "Parcels[3]", "Parcels[4].Position"},
+         [](const Depot& depot) {
+             EXPECT_THAT(depot.Parcels,
+                         ElementsAre(testing::Field(&Parcel::Label, "b"), testing::Field(&Parcel::Label, "d")));
+             EXPECT_FALSE(depot.Parcels[1].Position.IsKnown()) << "told apart from a place at the origin";
+         }},
+        // One number of a place that can't be read costs the whole place, and only the place.
+        {R"({"Level":5,"Carried":{"Label":"a","Position":{"X":-2,"Y":"nan","Z":null}}})",
+         {"Carried.Position"},
+         [](const Depot& depot) {
+             ASSERT_TRUE(depot.Carried);
+             EXPECT_EQ(depot.Carried->Label, "a");
+             EXPECT_FALSE(depot.Carried->Position.IsKnown());
+         }},
+        {R"({"Level":5,"Carried":{"Label":false},"Parcels":{}})",
+         {"Carried", "Parcels"},
+         [](const Depot& depot) { EXPECT_TRUE(!depot.Carried && depot.Parcels.empty() && depot.Level == 5); }},
+    };
+    for (const Case& each : cases) {
+        log.Clear();
+        store.Set("depot", each.text);
+        const Depot depot = Prefs().Load<Depot>("depot");
+        SCOPED_TRACE(each.text);
+        each.expect(depot);
+        EXPECT_EQ(store.GetString("depot"), each.text) << "it is not set aside";
+        std::vector<testing::Matcher<std::string>> lines;
+        for (const std::string& part : each.leftOut) {
+            lines.push_back(testing::AllOf(testing::StartsWith(R"(the saved record "depot": )" + part),
+                                           testing::EndsWith("; going on without " + part)));
+        }
+        EXPECT_THAT(log.Lines(), testing::ElementsAreArray(lines));
+    }
 }
 
 TEST_F(PrefsServiceTest, ADateHasOneFormAndAnyOtherReadsAsTheDefault) {

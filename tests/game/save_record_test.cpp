@@ -1,5 +1,11 @@
+#include <nlohmann/json.hpp>
+
+#include "activities/missions/mission.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/preference_store.h"
 #include "foundation/services/i_prefs_service.h"
+#include "game/data/layers.h"
 #include "game/objects/house.h"
 #include "support/game_fixture.h"
 
@@ -7,6 +13,7 @@ namespace {
 
 using namespace Engine;
 using namespace Spots;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -14,6 +21,14 @@ using testing::IsEmpty;
 
 class SaveRecordTest : public GameFixture {
 protected:
+    /// Whether a thing standing there has drivable ground below it and no wall in it.
+    bool IsOnFreeGround(Vec3 position) const {
+        auto& physics = Get<PhysicsWorld>();
+        const Vec3 feet{position.x, 0.5f, position.z};
+        return physics.Raycast({feet, -kUp}, 2, MaskOf(Game::Layers::Driveable)) &&
+               physics.IsFree(Volume::Box(feet, Vec3(0.4f)), MaskOf(Game::Layers::Default));
+    }
+
     Vec3 StoredPlace() const { return StoredRecord().Player.value().Position; }
     bool ShowsHouse(std::string_view model) const {
         return Get<Game::Objects::House>().Object().FindChild(model)->IsActive();
@@ -220,6 +235,149 @@ TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
     Start(save);
     EXPECT_TRUE(ShowsHouse("house_plot"));
     EXPECT_TRUE(Progress().IsPlayingMission().Value());
+}
+
+/// Half-way through the introduction, with a house, two cars and little cash left: all that a damaged field must not
+/// cost. The player sits in the second car.
+SavedGame HalfWayThroughTheIntroduction() {
+    SavedGame save = SavedGame()
+                         .WithCar(0, "Pip Hatch", kFirstBay, 90)
+                         .WithCar(1, "Metro Cab", kMallRoad)
+                         .SittingInCar()
+                         .AtMission(3);
+    save.record.HouseLevel = 0;
+    save.money = 10'000;
+    save.diamonds = 40;
+    save.coins = 7;
+    return save;
+}
+
+/// The store's file, with the first `from` in one record's text replaced.
+std::string Damaged(const SavedGame& save, const char* key, std::string_view from, std::string_view to) {
+    nlohmann::ordered_json store = nlohmann::ordered_json::parse(save.ToJson());
+    std::string text = store[key];
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    store[key] = text.replace(at, from.size(), to);
+    return store.dump();
+}
+
+TEST_F(SaveRecordTest, AFieldOrEntryThatCannotBeReadCostsOnlyItself) {
+    enum class FirstCar { Kept, AtHome, Lost };
+    struct Case {
+        const char* key;
+        std::string_view from, to;
+        /// Where the log says it went on without.
+        const char* leftOut;
+        FirstCar firstCar;
+        std::int64_t money, diamonds;
+        /// Of the first car, where it is kept.
+        int heading = 90;
+    };
+    const Case cases[] = {
+        {kGameKey, R"("X":21.5)", R"("X":"nan")", "Cars[0].Position", FirstCar::AtHome, 10'000, 40},
+        {kGameKey, R"("X":21.5)", R"("X":1e309)", "Cars[0].Position", FirstCar::AtHome, 10'000, 40},
+        {kGameKey, R"("X":21.5)", R"("X":null)", "Cars[0].Position", FirstCar::AtHome, 10'000, 40},
+        // The current car is told by its place in the list, which the lost one keeps.
+        {kGameKey, R"("Index":0)", R"("Index":"Pip")", "Cars[0]", FirstCar::Lost, 10'000, 40},
+        // A way to face that can't be read is no way at all, and the car stays where it was.
+        {kGameKey, R"("Y":90.0)", R"("Y":"east")", "Cars[0].Rotation", FirstCar::Kept, 10'000, 40, 0},
+        {kBalancesKey, R"("Diamonds":40)", R"("Diamonds":"40")", "Diamonds", FirstCar::Kept, 10'000, 0},
+        {kBalancesKey, R"("Money":10000)", R"("Money":-1e400)", "Money", FirstCar::Kept, kStartCash, 40},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} for {}", each.to, each.from));
+        saveFolder.Write(kSaveFile, Damaged(HalfWayThroughTheIntroduction(), each.key, each.from, each.to));
+        Start();
+
+        EXPECT_THAT(Lines(),
+                    Contains(AllOf(HasSubstr(fmt::format(R"(the saved record "{}": {})", each.key, each.leftOut)),
+                                   testing::EndsWith("going on without " + std::string(each.leftOut)))));
+        EXPECT_THAT(Lines(), testing::Not(Contains(HasSubstr(".unreadable-"))));
+        EXPECT_TRUE(Get<Game::SceneList<Game::Missions::Mission>>().at(3)->IsUnderWay());
+        EXPECT_TRUE(ShowsHouse("house_0"));
+        EXPECT_EQ(Balance(), each.money);
+        EXPECT_EQ(Balance(Game::CollectionType::Gem), each.diamonds);
+        EXPECT_EQ(Balance(Game::CollectionType::Coin), 7);
+        ASSERT_TRUE(State().CurrentCar());
+        EXPECT_EQ(State().CurrentCar()->Name(), "Metro Cab");
+        EXPECT_TRUE(State().IsInCar());
+        EXPECT_THAT(Position(), IsAt(kMallRoad));
+        if (each.firstCar == FirstCar::Lost) {
+            EXPECT_THAT(NamesOf(Progress().Cars()), ElementsAre("Metro Cab"));
+        } else {
+            ASSERT_THAT(NamesOf(Progress().Cars()), ElementsAre("Pip Hatch", "Metro Cab"));
+            EXPECT_EQ(OwnedCar(0).IsInHome().Value(), each.firstCar == FirstCar::AtHome);
+            if (each.firstCar == FirstCar::Kept) {
+                EXPECT_THAT(PlaceOf(OwnedCar(0)), IsWithin(0.5f, kFirstBay));
+                EXPECT_THAT(&OwnedCar(0), Faces(each.heading));
+            }
+        }
+        Close();
+        Clear();
+    }
+}
+
+TEST_F(SaveRecordTest, WhatWasSavedInsideAnotherOrABuildingComesBackApartOnFreeGround) {
+    // A spot on the road, saved in mid-bounce, and the middle of the library.
+    const Vec3 spot{-120, 0.6f, -120}, library{-96, 0, 32};
+    Start(SavedGame::AfterIntro()
+              .WithCar(0, "Pip Hatch", spot)
+              .WithCar(1, "Metro Cab", spot, 90)
+              .WithCar(2, "Ranch Pickup", library)
+              .WithDriver(0, "Rookie Rae", kMallRoad)
+              .WithDriver(1, "Cabbie Cole", kMallRoad)
+              .WithDriver(2, "Trucker Tess", library)
+              .StandingAt(kMallForecourt));
+    EXPECT_THAT(Site("Library"), IsAt(library));
+    StepSeconds(20);
+
+    const auto expectApartOnFreeGround = [&] {
+        const auto& cars = Progress().Cars().Items();
+        ASSERT_EQ(cars.size(), 3u);
+        EXPECT_THAT(cars[0]->Transform().Position(), IsWithin(0.5f, Vec3(spot.x, 0, spot.z)))
+            << "the first car kept its place";
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            const Vec3 position = cars[i]->Transform().Position();
+            EXPECT_TRUE(IsOnFreeGround(position)) << cars[i]->Name() << " at " << testing::PrintToString(position);
+            for (std::size_t j = i + 1; j < cars.size(); ++j) {
+                EXPECT_FALSE(cars[i]->Object().Get<Collider>()->Overlaps(*cars[j]->Object().Get<Collider>()))
+                    << cars[i]->Name() << " and " << cars[j]->Name() << " are "
+                    << glm::distance(position, cars[j]->Transform().Position()) << " m apart";
+            }
+        }
+        EXPECT_TRUE(cars[1]->IsInHome().Value() && cars[2]->IsInHome().Value());
+
+        const auto& drivers = Progress().Drivers().Items();
+        ASSERT_EQ(drivers.size(), 3u);
+        for (std::size_t i = 0; i < drivers.size(); ++i) {
+            const Vec3 position = drivers[i]->Transform().Position();
+            EXPECT_TRUE(IsOnFreeGround(position)) << drivers[i]->Name() << " at " << testing::PrintToString(position);
+            for (std::size_t j = i + 1; j < drivers.size(); ++j) {
+                EXPECT_GT(glm::distance(position, drivers[j]->Transform().Position()), 1)
+                    << drivers[i]->Name() << " and " << drivers[j]->Name();
+            }
+        }
+    };
+    expectApartOnFreeGround();
+    for (const char* moved : {R"("Metro Cab" stood inside "Pip Hatch")", R"("Ranch Pickup" stood inside a wall)",
+                              R"("Cabbie Cole" stood inside "Rookie Rae")", R"("Trucker Tess" stood inside a wall)"}) {
+        EXPECT_THAT(Lines(), Contains(AllOf(HasSubstr(moved), HasSubstr("is put down at home")))) << moved;
+    }
+
+    const auto moves = [&] {
+        return std::ranges::count_if(
+            Lines(), [](const std::string& line) { return line.find("stood inside") != std::string::npos; });
+    };
+    const auto movesBefore = moves();
+    Restart();
+    StepSeconds(5);
+    expectApartOnFreeGround();
+    EXPECT_EQ(moves(), movesBefore) << "they were saved where they were put";
+
+    // Out of the library, it drives off as any car at home does.
+    State().EnterCar(&OwnedCar(2), true);
+    EXPECT_TRUE(player.DriveTo(kHomeYard)) << Whereabouts();
 }
 
 }  // namespace

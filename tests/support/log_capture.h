@@ -9,6 +9,7 @@
 class LogCapture {
 public:
     const std::vector<std::string>& Lines() const { return _lines; }
+    void Clear() { _lines.clear(); }
 
 private:
     std::vector<std::string> _lines;

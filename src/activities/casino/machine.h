@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/casino/symbol.h"
+#include "foundation/services/record_traits.h"
 #include "game/forward.h"
 
 namespace Engine {
@@ -39,9 +40,9 @@ public:
 
         template <class Fields>
         void Describe(Fields& field) {
-            field("Type", Type);
+            field("Type", Type, Services::kEssential);
             field("Amount", Amount);
-            field("CarIndex", CarIndex);
+            field("CarIndex", CarIndex, Services::kEssential);
         }
     };
 

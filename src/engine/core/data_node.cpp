@@ -3,12 +3,70 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
 
 namespace Engine {
+namespace {
+
+/// What stands in for a number too large for a double while the text is parsed: a text that no record or asset spells.
+constexpr std::string_view kHugeMark = "\"\\u0001+\"", kNegativeHugeMark = "\"\\u0001-\"";
+constexpr std::string_view kNumberCharacters = "+-.0123456789eE";
+
+bool IsHuge(std::string_view number) {
+    // Only a number with an exponent or hundreds of digits can be.
+    constexpr std::size_t kMostDigitsOfADouble = std::numeric_limits<double>::max_exponent10;
+    if (number.find_first_of("eE") == std::string_view::npos && number.size() <= kMostDigitsOfADouble) return false;
+    // The C library reads numbers in the locale's way, so the point is spelled as the locale spells it.
+    std::string text(number);
+    std::ranges::replace(text, '.', *std::localeconv()->decimal_point);
+    return std::isinf(std::strtod(text.c_str(), nullptr));
+}
+
+/// The parser refuses a whole text over one number that a double can't hold, so such numbers are marked first.
+/// Whether any was.
+bool MarkHugeNumbers(std::string& json) {
+    std::string marked;
+    bool isInText = false, anyMarked = false;
+    for (std::size_t at = 0; at < json.size();) {
+        const char character = json[at];
+        if (isInText || (character != '-' && (character < '0' || character > '9'))) {
+            if (isInText && character == '\\' && at + 1 < json.size()) marked += json[at++];
+            if (character == '"') isInText = !isInText;
+            marked += json[at++];
+            continue;
+        }
+        const std::size_t end = std::min(json.find_first_not_of(kNumberCharacters, at), json.size());
+        const std::string_view number = std::string_view(json).substr(at, end - at);
+        if (IsHuge(number)) {
+            marked += number.front() == '-' ? kNegativeHugeMark : kHugeMark;
+            anyMarked = true;
+        } else {
+            marked += number;
+        }
+        at = end;
+    }
+    json = std::move(marked);
+    return anyMarked;
+}
+
+void UnmarkHugeNumbers(nlohmann::ordered_json& value) {
+    if (value.is_structured()) {
+        for (auto& element : value) UnmarkHugeNumbers(element);
+    } else if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() == 2 && text[0] == '\u0001' && (text[1] == '+' || text[1] == '-')) {
+            value = (text[1] == '-' ? -1 : 1) * std::numeric_limits<double>::infinity();
+        }
+    }
+}
+
+}  // namespace
 
 struct DataNode::Document {
     std::string file;
@@ -22,7 +80,15 @@ DataNode DataNode::Parse(std::string_view json, std::string file) {
     auto document = std::make_shared<Document>();
     document->file = std::move(file);
     try {
-        document->root = nlohmann::ordered_json::parse(json);
+        try {
+            document->root = nlohmann::ordered_json::parse(json);
+        } catch (const nlohmann::json::out_of_range&) {
+            // A number that a double can't hold; any other fault of the text is found again on the second reading.
+            std::string text(json);
+            if (!MarkHugeNumbers(text)) throw;
+            document->root = nlohmann::ordered_json::parse(text);
+            UnmarkHugeNumbers(document->root);
+        }
     } catch (const nlohmann::json::exception& error) {
         const std::string_view reason = error.what();
         throw FatalError(fmt::format("{} is not valid JSON:{}", document->file, reason.substr(reason.find(']') + 1)));
@@ -107,7 +173,9 @@ float DataNode::AsFloat() const {
 
 double DataNode::AsDouble() const {
     if (!IsNumber()) Fail("must be a number");
-    return _value->get<double>();
+    const auto number = _value->get<double>();
+    if (!std::isfinite(number)) Fail("is too large");
+    return number;
 }
 
 std::string DataNode::AsText() const {
@@ -167,7 +235,9 @@ void DataNode::ReadNumbers(std::span<float> numbers) const {
     if (!IsList() || _value->size() != numbers.size() || !std::all_of(_value->begin(), _value->end(), isNumber)) {
         Fail(fmt::format("must be a list of {} numbers", numbers.size()));
     }
-    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = (*_value)[i].get<float>();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = DataNode(_document, (*_value)[i], fmt::format("{}[{}]", _path, i)).AsFloat();
+    }
 }
 
 }  // namespace Engine

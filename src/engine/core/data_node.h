@@ -20,7 +20,8 @@ namespace Engine {
 /// kind is a FatalError that names the file and the field.
 class DataNode {
 public:
-    /// `file` is only the name used in error messages.
+    /// `file` is only the name used in error messages. A number too large for a double reads as infinite, which
+    /// every number read refuses as too large, so that it costs its field and not the whole text.
     static DataNode Parse(std::string_view json, std::string file);
 
     /// A field that must be there.
@@ -31,6 +32,9 @@ public:
     std::vector<DataNode> Items() const;
     /// The fields of an object, in the file's order.
     std::vector<std::pair<std::string, DataNode>> Fields() const;
+
+    /// Where this value lies in its file, such as "Cars[2].Position"; empty for the whole file.
+    const std::string& Path() const { return _path; }
 
     bool IsNull() const;
     bool IsText() const;

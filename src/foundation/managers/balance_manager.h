@@ -35,7 +35,7 @@ struct OwedAmount {
 
     template <class Fields>
     void Describe(Fields& field) {
-        field("Type", Type);
+        field("Type", Type, Services::kEssential);
         field("Amount", Amount);
     }
 };

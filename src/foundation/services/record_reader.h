@@ -7,12 +7,15 @@
 #include <type_traits>
 
 #include "engine/core/data_node.h"
+#include "engine/core/error.h"
 #include "foundation/services/record_traits.h"
 
 namespace Services {
 
-/// Fills a record from JSON. A member that the JSON lacks keeps its value and one that the record lacks is skipped;
-/// a value of the wrong kind is refused as DataNode refuses it.
+/// Fills a record from JSON. A member that the JSON lacks keeps its value and one that the record lacks is skipped.
+/// A damaged part costs only itself (record_traits.h tells how): it is logged once, naming the record and the part.
+/// Read refuses, as DataNode refuses a value, only what can't be read as a T at all: a record that is not an object,
+/// a list that is not a list, or a record whose essential member can't be read.
 class RecordReader {
 public:
     template <class T>
@@ -36,10 +39,14 @@ public:
             value.clear();
             for (const DataNode& itemNode : node.Items()) {
                 typename T::value_type item{};
-                Read(itemNode, item);
-                value.push_back(std::move(item));
+                if (TryRead(itemNode, item)) {
+                    value.push_back(std::move(item));
+                } else if constexpr (MarksUnreadable<typename T::value_type>) {
+                    value.push_back(T::value_type::Unreadable());
+                }
             }
         } else {
+            // Its first member's look-up refuses what is not an object.
             RecordReader reader(node);
             value.Describe(reader);
         }
@@ -48,11 +55,38 @@ public:
     /// What a record's Describe calls.
     template <class T>
     void operator()(std::string_view name, T& member) const {
+        const std::optional<DataNode> field = _record.Find(name);
+        if (!field) return;
+        // Read into a copy, so that a member refused half-way keeps all of its value.
+        T read = member;
+        if (TryRead(*field, read)) {
+            member = std::move(read);
+        } else if constexpr (MarksUnreadable<T>) {
+            member = T::Unreadable();
+        }
+    }
+
+    template <class T>
+    void operator()(std::string_view name, T& member, Essential) const {
         if (const std::optional<DataNode> field = _record.Find(name)) Read(*field, member);
     }
 
 private:
     explicit RecordReader(const DataNode& record) : _record(record) {}
+
+    /// False, once logged, when `node` can't be read.
+    template <class T>
+    static bool TryRead(const DataNode& node, T& value) {
+        try {
+            Read(node, value);
+            return true;
+        } catch (const FatalError& error) {
+            LogLeftOut(node, error);
+            return false;
+        }
+    }
+
+    static void LogLeftOut(const DataNode& node, const FatalError& error);
 
     const DataNode& _record;
 };

@@ -29,6 +29,11 @@ public:
         Write(member);
     }
 
+    template <class T>
+    void operator()(std::string_view name, const T& member, Essential) {
+        (*this)(name, member);
+    }
+
 private:
     template <class T>
     void Write(const T& value) {

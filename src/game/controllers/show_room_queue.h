@@ -5,6 +5,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/di/container.h"
+#include "foundation/services/record_traits.h"
 #include "game/forward.h"
 
 namespace Game::Controllers {
@@ -21,8 +22,8 @@ public:
 
         template <class Fields>
         void Describe(Fields& field) {
-            field("Type", Type);
-            field("Index", Index);
+            field("Type", Type, Services::kEssential);
+            field("Index", Index, Services::kEssential);
         }
     };
 

@@ -25,6 +25,10 @@ using Extensions::ArrayExtensions::FindIndex;
 
 /// Nothing is ever saved further above or below the ground than this.
 constexpr float kHighestPose = 10;
+/// What a rotation that could not be read turns into: none, as a new car or driver faces.
+Quat RotationOf(const Data::SerializableVector3& angles) {
+    return angles.IsKnown() ? FromEuler(angles) : kNoRotation;
+}
 
 std::string NameOrEmpty(const Component* component) {
     return component ? component->Name() : "";
@@ -45,18 +49,28 @@ void TownArchivist::Inject(Container& container) {
                    _homeDriversPoints);
     _groundForCars.Inject(container);
     _groundForDrivers.Inject(container);
+    _standingRoom.Inject(container);
 }
 
 void TownArchivist::RestorePossessions(Data::GameRepository& record, IGameController& game) {
     for (Data::GarageData& entry : record.DriverGarages) Restore(entry, game);
     for (Data::CarData& entry : record.Cars) Restore(entry, game);
-    if (record.CurrentCar >= 0 && std::cmp_less(record.CurrentCar, record.Cars.size())) {
-        _playerStateController->SetCurrentCar(record.Cars[record.CurrentCar].Car);
-        game.CurrentCar().Set(record.Cars[record.CurrentCar].Car);
-    } else if (record.CurrentCar != -1) {
+    const bool hasCurrentCar = record.CurrentCar >= 0 && std::cmp_less(record.CurrentCar, record.Cars.size());
+    if (!hasCurrentCar && record.CurrentCar != -1) {
         Log::Warning("The saved current car {} is not one of the saved cars", record.CurrentCar);
     }
+    Objects::Car* currentCar = hasCurrentCar ? record.Cars[record.CurrentCar].Car.Get() : nullptr;
+    _standingRoom.SettleCars(record.Cars, currentCar, [&](const std::string& name, std::string_view problem) {
+        return PutDownAtHome(name, problem, _groundForCars, *_homeCarsPoints);
+    });
+    if (hasCurrentCar) {
+        _playerStateController->SetCurrentCar(currentCar);
+        game.CurrentCar().Set(currentCar);
+    }
     for (Data::DriverData& entry : record.Drivers) Restore(entry, game);
+    _standingRoom.SettleDrivers(record.Drivers, [&](const std::string& name, std::string_view problem) {
+        return PutDownAtHome(name, problem, _groundForDrivers, *_homeDriversPoints);
+    });
 }
 
 void TownArchivist::Restore(Data::GarageData& entry, IGameController& game) {
@@ -72,48 +86,61 @@ void TownArchivist::Restore(Data::GarageData& entry, IGameController& game) {
 }
 
 void TownArchivist::Restore(Data::CarData& entry, IGameController& game) {
-    entry.Car = Rebuild(*_cars, entry, _groundForCars, *_homeCarsPoints);
+    Drivers::DriverGarage* garage = FindOwnedGarage(game, entry.DriverGarage, entry.Name);
+    // A garage that holds no car yet takes this one into its bay, wherever it was saved.
+    const bool isHoused = garage && !garage->Car();
+    entry.Car = Rebuild(*_cars, entry, isHoused, _groundForCars, *_homeCarsPoints);
     if (!entry.Car) return;
     entry.Car->SetOwned(true);
-    Drivers::DriverGarage* garage = FindOwnedGarage(game, entry.DriverGarage, entry.Name);
     if (garage && garage->SetCar(*entry.Car)) entry.Car->DriverGarage().Set(garage);
     game.Cars().Add(entry.Car);
 }
 
 void TownArchivist::Restore(Data::DriverData& entry, IGameController& game) {
-    entry.Driver = Rebuild(*_drivers, entry, _groundForDrivers, *_homeDriversPoints);
+    Drivers::DriverGarage* garage = FindOwnedGarage(game, entry.GarageName, entry.Name);
+    const bool isHoused = garage && !garage->Driver();
+    entry.Driver = Rebuild(*_drivers, entry, isHoused, _groundForDrivers, *_homeDriversPoints);
     if (!entry.Driver) return;
-    if (auto* garage = FindOwnedGarage(game, entry.GarageName, entry.Name)) garage->SetDriver(*entry.Driver);
+    if (garage) garage->SetDriver(*entry.Driver);
     game.Drivers().Add(entry.Driver);
 }
 
 template <class T, class Entry>
-T* TownArchivist::Rebuild(const SceneList<T>& templates, const Entry& entry, const FreeGround& ground,
+T* TownArchivist::Rebuild(const SceneList<T>& templates, const Entry& entry, bool isHoused, const FreeGround& ground,
                           Objects::PositionPoints& home) {
     if (entry.Index < 0 || std::cmp_greater_equal(entry.Index, templates.size())) {
         Log::Warning("The saved \"{}\" can't be restored from template {}", entry.Name, entry.Index);
         return nullptr;
     }
     const T& original = *templates[entry.Index];
-    Vec3 position = entry.Position;
-    Quat rotation = FromEuler(entry.Rotation);
-    if (!IsInTown(position)) {
-        const FreeGround::Place place = ground.Among(home);
-        position = place.position;
-        rotation = place.rotation;
-        Log::Warning("The saved \"{}\" was off the town's ground at {}, and is put down at home, at {}", entry.Name,
-                     entry.Position.ToString(), Data::SerializableVector3(position).ToString());
+    FreeGround::Place place{entry.Position, RotationOf(entry.Rotation)};
+    if (isHoused && !IsInTown(place.position)) {
+        // Its garage moves it at once.
+        place.position = original.Transform().Position();
+    } else if (!entry.Position.IsKnown()) {
+        place = PutDownAtHome(entry.Name, "had no place that could be read", ground, home);
+    } else if (!IsInTown(place.position)) {
+        place = PutDownAtHome(entry.Name, fmt::format("was off the town's ground at {}", entry.Position.ToString()),
+                              ground, home);
     }
     // A car saved in mid-bounce, or a driver saved riding in one, belongs on the ground.
-    position.y = original.Transform().Position().y;
-    T& copy = _scene->Instantiate(original, *_container, {.position = position, .rotation = rotation});
+    place.position.y = original.Transform().Position().y;
+    T& copy = _scene->Instantiate(original, *_container, {.position = place.position, .rotation = place.rotation});
     copy.Object().SetName(entry.Name);
     return &copy;
 }
 
+FreeGround::Place TownArchivist::PutDownAtHome(const std::string& name, std::string_view problem,
+                                               const FreeGround& ground, Objects::PositionPoints& home) {
+    const FreeGround::Place place = ground.Among(home);
+    Log::Warning("The saved \"{}\" {}, and is put down at home, at {}", name, problem,
+                 Data::SerializableVector3(place.position).ToString());
+    return place;
+}
+
 void TownArchivist::RestorePlayer(const Data::PlayerData& entry) {
     if (IsInTown(entry.Position)) {
-        _player->Transform().SetPose(entry.Position, FromEuler(entry.Rotation));
+        _player->Transform().SetPose(entry.Position, RotationOf(entry.Rotation));
         _player->IsInHome().Set(entry.IsInHome);
     } else {
         Log::Warning("The player was saved outside the town, at {}", entry.Position.ToString());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/di/container.h"
 #include "game/controllers/free_ground.h"
+#include "game/controllers/standing_room.h"
 #include "game/data/game_repository.h"
 
 namespace Engine {
@@ -17,8 +21,9 @@ public:
     void Inject(Container& container);
 
     /// Rebuilds the garages, cars and drivers, links their entries and adds them to `game`. A car or driver saved
-    /// off the town's ground is logged and put down at home, since it has been paid for. An entry whose template or
-    /// garage is unknown is logged and left in the record, unlinked.
+    /// off the town's ground, with no place that can be read, or inside a wall or another of its kind, is logged and
+    /// put down at home, since it has been paid for. An entry whose template or garage is unknown is logged and left in
+    /// the record, unlinked.
     void RestorePossessions(Data::GameRepository& record, IGameController& game);
     void RestorePlayer(const Data::PlayerData& entry);
 
@@ -34,9 +39,12 @@ private:
     void Restore(Data::GarageData& entry, IGameController& game);
     void Restore(Data::CarData& entry, IGameController& game);
     void Restore(Data::DriverData& entry, IGameController& game);
+    /// `isHoused` when a garage takes it in, so that where it was saved does not matter.
     template <class T, class Entry>
-    T* Rebuild(const SceneList<T>& templates, const Entry& entry, const FreeGround& ground,
+    T* Rebuild(const SceneList<T>& templates, const Entry& entry, bool isHoused, const FreeGround& ground,
                Objects::PositionPoints& home);
+    static FreeGround::Place PutDownAtHome(const std::string& name, std::string_view problem, const FreeGround& ground,
+                                           Objects::PositionPoints& home);
     bool IsInTown(Vec3 position) const;
 
     Container* _container = nullptr;
@@ -51,6 +59,7 @@ private:
     Objects::HomeDriversPoints* _homeDriversPoints = nullptr;
     FreeGround _groundForCars{FreeGround::kCarFootprint};
     FreeGround _groundForDrivers{FreeGround::kDriverFootprint};
+    StandingRoom _standingRoom;
 };
 
 }  // namespace Game::Controllers

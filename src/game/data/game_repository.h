@@ -41,10 +41,15 @@ struct CarData {
     /// Not stored, and null for an entry that could not be restored.
     Handle<Objects::Car> Car;
 
+    /// It keeps its place in the list, since the current car is told by its position there; it names no template,
+    /// so it is passed over.
+    static CarData Unreadable() { return {.Index = -1}; }
+
     template <class Fields>
     void Describe(Fields& field) {
-        field("Index", Index);
-        field("Name", Name);
+        // Without them there is no telling which car it was.
+        field("Index", Index, Services::kEssential);
+        field("Name", Name, Services::kEssential);
         field("DriverGarage", DriverGarage);
         field("IsInHome", IsInHome);
         field("Position", Position);
@@ -66,8 +71,8 @@ struct DriverData {
 
     template <class Fields>
     void Describe(Fields& field) {
-        field("Index", Index);
-        field("Name", Name);
+        field("Index", Index, Services::kEssential);
+        field("Name", Name, Services::kEssential);
         field("GarageName", GarageName);
         field("IsWithPlayer", IsWithPlayer);
         field("Position", Position);
@@ -84,7 +89,7 @@ struct GarageData {
 
     template <class Fields>
     void Describe(Fields& field) {
-        field("Name", Name);
+        field("Name", Name, Services::kEssential);
         field("IsDriving", IsDriving);
         field("Earning", Earning);
     }

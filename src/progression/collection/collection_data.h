@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/data/collection_type.h"
+#include "foundation/services/record_traits.h"
 
 namespace Game::Collection {
 
@@ -20,9 +21,10 @@ struct CollectionData {
 
     template <class Fields>
     void Describe(Fields& field) {
-        field("Type", Type);
+        // Which collection it is: without them its progress would count for another.
+        field("Type", Type, Services::kEssential);
         field("Index", Index);
-        field("ObjectIndex", ObjectIndex);
+        field("ObjectIndex", ObjectIndex, Services::kEssential);
         field("Value", Value);
         field("Completed", Completed);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/data/collection_type.h"
+#include "foundation/services/record_traits.h"
 
 namespace Shop {
 
@@ -19,8 +20,8 @@ struct ProductData {
 
     template <class Fields>
     void Describe(Fields& field) {
-        field("Type", Type);
-        field("Value", Value);
+        field("Type", Type, Services::kEssential);
+        field("Value", Value, Services::kEssential);
         field("Multiplier", Multiplier);
     }
 };
