@@ -61,18 +61,29 @@ void MeasureFrames() {
     // The first frame belongs to the start-up.
     tour.Frame(draw);
 
+    const Engine::PreferenceStore::WritesAtOnce& writes = tour.Store().WrittenAtOnce();
+    // The frames that paid, whose changes were written before they were shown.
+    int framesWrittenAtOnce = 0;
+    double longestWriteAtOnce = 0;
     std::vector<double> times;
     int mostDrawCalls = 0;
     while (tour.Rounds() < kDrawnRounds) {
         const Stopwatch stopwatch;
+        const int writesBefore = writes.count;
         tour.Frame(draw);
         times.push_back(stopwatch.Milliseconds());
+        if (writes.count > writesBefore) {
+            ++framesWrittenAtOnce;
+            longestWriteAtOnce = std::max(longestWriteAtOnce, writes.lastMilliseconds);
+        }
         mostDrawCalls = std::max(mostDrawCalls, offscreen.Stats().drawCalls);
     }
     Report("frame_ms_median", Median(times));
     Report("frame_ms_p99", Percentile(times, 0.99));
     Report("draw_calls", mostDrawCalls);
     Report("rss_mib", PeakResidentMib());
+    Report("frames_written_at_once", framesWrittenAtOnce);
+    Report("write_at_once_ms_max", longestWriteAtOnce);
 }
 
 void MeasureSimulation() {
