@@ -81,6 +81,7 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     s.scene.Run(Step::Animate);
     s.scene.Run(Step::Late);
     s.renderWorld.Tick();
+    _onFrameReady.Execute();
 
     if (draw) draw();
     s.scene.EndFrame();

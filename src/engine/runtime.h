@@ -28,6 +28,9 @@ public:
 
     /// Runs one frame that took `realSeconds`. `draw`, when given, is called once the frame is ready to be seen.
     void Frame(float realSeconds, const std::function<void()>& draw = {});
+    /// Raised in every frame once its steps are done and before it is drawn: the moment to make lasting what the
+    /// frame has decided, before the player sees it.
+    const Observable<>& OnFrameReady() const { return _onFrameReady; }
     /// Raised last in every frame, when nothing is half done.
     const Observable<>& OnFrameEnded() const { return _onFrameEnded; }
 
@@ -40,7 +43,7 @@ public:
 private:
     struct Systems;
 
-    Command<> _onFrameEnded;
+    Command<> _onFrameReady, _onFrameEnded;
     Container _services;
     std::unique_ptr<Systems> _systems;
 };

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <deque>
 #include <functional>
+#include <numeric>
 
+#include "foundation/services/on_its_way.h"
 #include "progression/collection/collection_item.h"
 #include "progression/collection/collection_view.h"
 #include "progression/progression_fixture.h"
@@ -12,6 +14,7 @@
 #include "support/game_fixture.h"
 #include "support/monkey.h"
 #include "support/owned_town.h"
+#include "support/process.h"
 #include "support/soak.h"
 
 namespace {
@@ -87,9 +90,14 @@ void PrintTo(const Road& road, std::ostream* out) {
     *out << road.name;
 }
 
-/// The frames after the decision at which the game is killed: the decision's own frame, those just after it, and on
-/// past the three seconds of a count-up and the five of a spin.
-constexpr std::array kKillFrames{0, 1, 2, 5, 20, 60, 120, 200, 320};
+/// The frames after the decision at which the game is killed: the decision's own frame, each of the half second after
+/// it, and on past the three seconds of a count-up and the five of a spin.
+constexpr auto kKillFrames = [] {
+    std::array<int, 35> frames{};
+    std::iota(frames.begin(), frames.end() - 4, 0);
+    std::ranges::copy(std::array{60, 120, 200, 320}, frames.end() - 4);
+    return frames;
+}();
 
 class KilledWhilePaying : public ProgressionFixture, public testing::WithParamInterface<Road> {
 public:
@@ -109,7 +117,7 @@ public:
         if (!player.UsePad(PadOf("Casino"))) return false;
         for (int spin = 0; spin < kMostSpins; ++spin) {
             if (!Tap("SpinButton")) return false;
-            if (!StoredText("SlotMachineWinnings").empty()) return true;
+            if (!StoredText(Services::OnItsWayKeys::kSlotMachineWinnings).empty()) return true;
             StepUntil([this] { return !Scene().Find("StopButton")->IsActiveSelf(); }, kSpinSeconds);
         }
         return false;
@@ -135,11 +143,25 @@ protected:
         return [total, before = total()] { return total() != before; };
     }
 
-    /// The game from the save, up to `frames` after the decision.
+    /// The game from the save, up to `frames` after the frame of the decision, which is the last that `decide` runs.
     void PlayTo(int frames) {
         Start(GetParam().save);
+        framesPerTap = 1;
         ASSERT_TRUE(GetParam().decide(*this)) << Whereabouts();
+        framesPerTap = 2;
         StepFrames(frames);
+    }
+
+    /// Plays to `frames` after the decision in a process of its own, and kills that with SIGKILL as soon as the
+    /// frame has returned: nothing is flushed, closed or waited for.
+    void PlayToAndKill(int frames) {
+        const std::optional<std::string> clock = RunAndKill([&] {
+            PlayTo(frames);
+            return std::to_string(Get<FrameTime>().Now(Clock::Real));
+        });
+        ASSERT_TRUE(clock) << "the game failed before it was killed";
+        // The calendar goes on where the killed run left it.
+        options.clockShift += std::stod(*clock);
     }
 
     /// What the player has once the next start has handed out whatever was still on its way.
@@ -176,8 +198,7 @@ TEST_P(KilledWhilePaying, LosesNothingAndPaysNothingTwice) {
             Close();
             uninterrupted = Possessions();
         }
-        PlayTo(frame);
-        Kill();
+        PlayToAndKill(frame);
         EXPECT_EQ(Possessions(), uninterrupted);
     }
 }

@@ -122,6 +122,22 @@ TEST_F(PreferenceStoreTest, KilledWhileWritingItHoldsAWholeState) {
     EXPECT_THAT(log.Lines(), ElementsAre());
 }
 
+TEST_F(PreferenceStoreTest, AFrameThatAsksIsOnTheDiskWithAllBeforeItWhenItsCommitReturns) {
+    PreferenceStore store(folder.Path());
+    store.Set("level", 2);
+    store.Commit();
+    store.Set("paid", 1);
+    store.WriteThisFrameAtOnce();
+    store.Commit();
+    EXPECT_THAT(folder.Read("prefs.json"), testing::AllOf(HasSubstr("\"level\": 2"), HasSubstr("\"paid\": 1")));
+    EXPECT_EQ(store.WrittenAtOnce().count, 1);
+
+    // A frame that asks and changes nothing has nothing to write.
+    store.WriteThisFrameAtOnce();
+    store.Commit();
+    EXPECT_EQ(store.WrittenAtOnce().count, 1);
+}
+
 TEST_F(PreferenceStoreTest, FullDiskIsLoggedOnceLeavesTheFileWholeAndIsTriedAgain) {
     SaveLevel(1);
     const std::string before = folder.Read("prefs.json");

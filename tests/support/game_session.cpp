@@ -185,7 +185,7 @@ bool GameSession::TapIf(const ButtonTest& isWanted) {
 void GameSession::TapAt(Vec2 pixel) {
     Touch(Kind::Down, kTapFinger, pixel);
     Touch(Kind::Up, kTapFinger, pixel);
-    StepFrames(2);
+    StepFrames(framesPerTap);
 }
 
 void GameSession::Drag(Vec2 from, Vec2 to) {

@@ -30,7 +30,8 @@ public:
     /// Replaces the folder's save. The game must not be running.
     void WriteSave(const SavedGame& save) const;
     void Close();
-    /// Ends the game with none of its closing work, once what it has stored has reached the disk.
+    /// Ends the game with none of its closing work, once what it has stored has reached the disk. For a kill that
+    /// waits for nothing, see RunAndKill.
     void Kill();
     void Restart();
 
@@ -93,6 +94,8 @@ public:
     /// For the next start.
     App::Options options;
     float frameSeconds = 1.0f / 60;
+    /// The frames that a tap runs. The button clicks in the first; the second lets what it opened come up.
+    int framesPerTap = 2;
 
 private:
     using ButtonTest = std::function<bool(const Engine::ReachableButton&)>;

@@ -7,6 +7,7 @@
 #include "foundation/extensions/number_extensions.h"
 #include "foundation/managers/balance_manager.h"
 #include "foundation/services/i_prefs_service.h"
+#include "foundation/services/on_its_way.h"
 #include "game/components/car_components.h"
 #include "game/controllers/i_game_controller.h"
 #include "game/objects/car.h"
@@ -27,15 +28,12 @@ namespace {
 
 using Kind = PointerEvent::Kind;
 
-/// What the store keeps while it is on its way to the player.
-constexpr const char* kOwedKey = "BalanceCountsOwed";
-constexpr const char* kQueuedKey = "RewardQueue";
-constexpr const char* kWinningsKey = "SlotMachineWinnings";
+using namespace Services::OnItsWayKeys;
 
 /// `balances` and what the running counts, as stored, have still to add to them.
 Watchdog::Balances WithWhatCountsOwe(GameSession& game, Watchdog::Balances balances) {
     using Common::Managers::OwedAmount;
-    for (const OwedAmount& owed : game.Get<Game::IPrefsService>().Load<std::vector<OwedAmount>>(kOwedKey)) {
+    for (const OwedAmount& owed : game.Get<Game::IPrefsService>().Load<std::vector<OwedAmount>>(kBalanceCountsOwed)) {
         const std::size_t index = owed.Type == Game::CollectionType::Cash  ? 0
                                   : owed.Type == Game::CollectionType::Gem ? 1
                                                                            : 2;
@@ -286,8 +284,8 @@ void Monkey::Restart(bool killed) {
     // A kill leaves what was on its way to the next start: what the counts still owed at once, the rest soon after.
     const Watchdog::Balances balances =
         killed ? WithWhatCountsOwe(_game, _watchdog.CurrentBalances()) : _watchdog.CurrentBalances();
-    const bool paysLater = killed && (_game.Get<Game::IPrefsService>().HasKey(kQueuedKey) ||
-                                      _game.Get<Game::IPrefsService>().HasKey(kWinningsKey));
+    const bool paysLater = killed && (_game.Get<Game::IPrefsService>().HasKey(kRewardQueue) ||
+                                      _game.Get<Game::IPrefsService>().HasKey(kSlotMachineWinnings));
     _earlierRunsSeconds = Now();
     _fingers = {};
     killed ? _game.Kill() : _game.Close();

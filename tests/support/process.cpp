@@ -1,6 +1,7 @@
 #include "support/process.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,27 @@ namespace {
 
 void Check(bool succeeded, const char* what) {
     if (!succeeded) throw std::system_error(errno, std::generic_category(), what);
+}
+
+/// Of the test under way, if any.
+int FailuresSoFar() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    int failures = 0;
+    for (int i = 0; test && i < test->result()->total_part_count(); ++i) {
+        failures += test->result()->GetTestPartResult(i).failed();
+    }
+    return failures;
+}
+
+/// In the copy: sends `text`, then dies at once.
+[[noreturn]] void SendAndDie(int output, const std::string& text) {
+    for (std::size_t sent = 0; sent < text.size();) {
+        const ssize_t written = write(output, text.data() + sent, text.size() - sent);
+        if (written < 0 && errno != EINTR) break;
+        if (written > 0) sent += static_cast<std::size_t>(written);
+    }
+    kill(getpid(), SIGKILL);
+    _exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -66,4 +88,38 @@ int Process::Wait() {
 int Process::Finish() {
     close(std::exchange(_input, -1));
     return Wait();
+}
+
+std::optional<std::string> RunAndKill(const std::function<std::string()>& play) {
+    int ends[2];
+    Check(pipe2(ends, O_CLOEXEC) == 0, "pipe");
+    // Or the copy would print again what this process has yet to.
+    std::fflush(nullptr);
+    const pid_t copy = fork();
+    Check(copy >= 0, "fork");
+    if (copy == 0) {
+        close(ends[0]);
+        const int failuresBefore = FailuresSoFar();
+        try {
+            const std::string text = play();
+            if (FailuresSoFar() == failuresBefore) SendAndDie(ends[1], text);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "the killed copy threw: " << error.what();
+        }
+        std::fflush(nullptr);
+        _exit(EXIT_FAILURE);
+    }
+
+    close(ends[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0) text.append(buffer, static_cast<std::size_t>(got));
+        if (got < 0 && errno != EINTR) break;
+    }
+    close(ends[0]);
+    int status = 0;
+    Check(waitpid(copy, &status, 0) == copy, "waitpid");
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) return std::nullopt;
+    return text;
 }

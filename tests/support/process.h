@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 
 /// A shell command running beside the test, with pipes to its input and from its output. It is killed if it
@@ -29,3 +31,9 @@ private:
     int _input = -1;
     std::FILE* _output = nullptr;
 };
+
+/// Runs `play` in a copy of this process, which kills itself with SIGKILL the moment `play` returns, with no flush and
+/// no closing, as a phone kills a game. Gives the text that `play` returned, which the copy sends just before; nothing
+/// when `play` failed a test or threw, as the copy prints. The copy must be made while no game runs here, since the
+/// store's writer thread would not be copied.
+std::optional<std::string> RunAndKill(const std::function<std::string()>& play);

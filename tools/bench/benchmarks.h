@@ -5,7 +5,8 @@
 // Each benchmark prints its own figures.
 namespace Bench {
 
-/// From launching a process to its first finished frame. The process is this program, told to ShowFirstFrame.
+/// From launching a process to its first finished frame, on the owned town and on the owned town with long lists of
+/// rewards and orders waiting. The process is this program, told to ShowFirstFrame.
 void MeasureStartup();
 void ShowFirstFrame(const std::string& saveFolder);
 inline constexpr const char* kFirstFrameOption = "--first-frame";

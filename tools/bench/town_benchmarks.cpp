@@ -3,6 +3,7 @@
 #include "benchmarks.h"
 #include "engine/core/error.h"
 #include "engine/platform/offscreen.h"
+#include "foundation/services/on_its_way.h"
 #include "measures.h"
 #include "support/owned_town.h"
 #include "support/process.h"
@@ -12,6 +13,7 @@ namespace Bench {
 namespace {
 
 constexpr int kLaunches = 5;
+constexpr int kLongListRewards = 100'000, kLongListOrders = 3'000;
 constexpr int kDrawnRounds = 2;
 constexpr int kFramesPerSecond = 60;
 constexpr int kWarmUpSeconds = 300, kMeasuredSeconds = 3600;
@@ -28,11 +30,10 @@ double MillisecondsToSimulate(TownTour& tour, Engine::Offscreen& offscreen, int 
     return milliseconds;
 }
 
-}  // namespace
-
-void MeasureStartup() {
+/// From launching a process on the save to its first finished frame, the median of a few launches.
+double MedianStartupMilliseconds(const SavedGame& save) {
     const GameSession game;
-    game.WriteSave(FullyOwnedTown());
+    game.WriteSave(save);
     const std::string command =
         fmt::format("env SDL_AUDIODRIVER=dummy '{}' {} '{}'", std::filesystem::read_symlink("/proc/self/exe").string(),
                     kFirstFrameOption, game.saveFolder.Path());
@@ -44,7 +45,23 @@ void MeasureStartup() {
         times.push_back(stopwatch.Milliseconds());
         process.Finish();
     }
-    Report("startup_ms", Median(times));
+    return Median(times);
+}
+
+}  // namespace
+
+void MeasureStartup() {
+    using namespace Services::OnItsWayKeys;
+    Report("startup_ms", MedianStartupMilliseconds(FullyOwnedTown()));
+    // A run that left 100,000 rewards and 3,000 showroom orders on their way, which are read in one pass.
+    std::string rewards, orders;
+    for (int entry = 0; entry < kLongListRewards; ++entry) rewards += R"({"Type":0,"Value":1,"Multiplier":1},)";
+    for (int entry = 0; entry < kLongListOrders; ++entry) orders += R"({"Type":2,"Index":1},)";
+    rewards.back() = orders.back() = ']';
+    Report("startup_long_lists_ms",
+           MedianStartupMilliseconds(FullyOwnedTown()
+                                         .WithRecord(std::string(kRewardQueue), "[" + rewards)
+                                         .WithRecord(std::string(kShowRoomOrders), "[" + orders)));
 }
 
 void ShowFirstFrame(const std::string& saveFolder) {
@@ -61,18 +78,29 @@ void MeasureFrames() {
     // The first frame belongs to the start-up.
     tour.Frame(draw);
 
+    const Engine::PreferenceStore::WritesAtOnce& writes = tour.Store().WrittenAtOnce();
+    // The frames that paid, whose changes were written before they were shown.
+    int framesWrittenAtOnce = 0;
+    double longestWriteAtOnce = 0;
     std::vector<double> times;
     int mostDrawCalls = 0;
     while (tour.Rounds() < kDrawnRounds) {
         const Stopwatch stopwatch;
+        const int writesBefore = writes.count;
         tour.Frame(draw);
         times.push_back(stopwatch.Milliseconds());
+        if (writes.count > writesBefore) {
+            ++framesWrittenAtOnce;
+            longestWriteAtOnce = std::max(longestWriteAtOnce, writes.lastMilliseconds);
+        }
         mostDrawCalls = std::max(mostDrawCalls, offscreen.Stats().drawCalls);
     }
     Report("frame_ms_median", Median(times));
     Report("frame_ms_p99", Percentile(times, 0.99));
     Report("draw_calls", mostDrawCalls);
     Report("rss_mib", PeakResidentMib());
+    Report("frames_written_at_once", framesWrittenAtOnce);
+    Report("write_at_once_ms_max", longestWriteAtOnce);
 }
 
 void MeasureSimulation() {

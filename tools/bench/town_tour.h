@@ -14,6 +14,7 @@ public:
     TownTour();
 
     Engine::Runtime& Runtime() const { return _game.App().Runtime(); }
+    const Engine::PreferenceStore& Store() const { return _game.Get<Engine::PreferenceStore>(); }
     /// Steers and runs one frame. It is a FatalError if the car is stuck, since the figures would flatter.
     void Frame(const std::function<void()>& draw = {});
     /// How many times the whole round has been driven.

@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "foundation/extensions/array_extensions.h"
 #include "foundation/managers/i_balance_manager.h"
-#include "foundation/services/i_prefs_service.h"
 #include "game/controllers/i_cars_controller.h"
 #include "game/controllers/i_game_controller.h"
 #include "hud/action_container.h"
@@ -20,8 +19,13 @@ namespace {
 
 constexpr std::size_t kDecidingReel = 2;
 constexpr Vec3 kPrizeCarRotation{0, 90, 0};
-/// In the store only while the reels turn towards a win.
-constexpr std::string_view kWinningsKey = "SlotMachineWinnings";
+
+std::string ProblemOf(const Machine::Winnings& winnings) {
+    if (winnings.Amount < 0) return "is negative";
+    if (winnings.Amount > 0 && !Collection::IsCurrency(winnings.Type)) return "is paid in no currency";
+    if (winnings.CarIndex < -1) return "names no car";
+    return {};
+}
 
 }  // namespace
 
@@ -33,18 +37,21 @@ Machine::Machine(Setup setup)
       _spinActionContainer(setup.spinActionContainer),
       _symbols(std::move(setup.symbols)),
       _reels(std::move(setup.reels)),
-      _payouts(std::move(setup.payouts)) {}
+      _payouts(std::move(setup.payouts)),
+      _stored(Services::OnItsWayKeys::kSlotMachineWinnings, ProblemOf, Stored::Form::One) {}
 
 void Machine::Inject(Container& container) {
     container.Fill(_carsController, _balanceManager, _skillsController, _gameUI, _burstAnimations, _appLifecycle,
-                   _prefsService, _gameController);
+                   _gameController);
+    _stored.Inject(container);
+    // During the introduction the price of the spin is not stored either.
+    _stored.StoreOnlyWhile([this] { return _gameController->IntroMissionsCompleted(); });
 }
 
 void Machine::Start() {
-    if (_prefsService->HasKey(kWinningsKey)) {
-        const auto winnings = _prefsService->Load<Winnings>(kWinningsKey);
-        _prefsService->Delete(kWinningsKey);
-        Pay(winnings);
+    if (const std::vector<Winnings> won = _stored.Collect(); !won.empty()) {
+        _stored.Store(std::vector<Winnings>());
+        for (const Winnings& winnings : won) Pay(winnings);
     }
     for (Reel* reel : _reels) reel->Init(*this, GetRandomSymbol());
     _spinActionContainer.OnInvoke().Subscribe(*this, [this] { ShowControls(); });
@@ -101,17 +108,15 @@ void Machine::FinishSpin() {
 }
 
 void Machine::StoreWinnings(const PayoutData& outcome) {
-    // During the introduction the price of the spin is not stored either.
     if (outcome.Amount <= 0 && outcome.CarIndex < 0) return;
-    if (!_gameController->IntroMissionsCompleted()) return;
-    _prefsService->Save(kWinningsKey, Winnings{outcome.CollectionType, outcome.Amount, outcome.CarIndex});
+    _stored.Store(std::vector{Winnings{outcome.CollectionType, outcome.Amount, outcome.CarIndex}});
 }
 
 void Machine::OnComplete(const PayoutData& payout) {
     _isSpinning = false;
     _isStopping = false;
     _gameUI->StopButton().Object().SetActive(false);
-    _prefsService->Delete(kWinningsKey);
+    _stored.Store(std::vector<Winnings>());
     Pay({payout.CollectionType, payout.Amount, payout.CarIndex});
 }
 

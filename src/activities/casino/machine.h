@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/casino/symbol.h"
+#include "foundation/services/on_its_way.h"
 #include "foundation/services/record_traits.h"
 #include "game/forward.h"
 
@@ -93,8 +94,10 @@ private:
     UI::GameUI* _gameUI = nullptr;
     const SceneList<Collection::BurstAnimation>* _burstAnimations = nullptr;
     AppLifecycle* _appLifecycle = nullptr;
-    IPrefsService* _prefsService = nullptr;
     Controllers::IGameController* _gameController = nullptr;
+    using Stored = Services::OnItsWay<Winnings>;
+    /// The win of the spin under way.
+    Stored _stored;
 
     bool _isSpinning = false;
     bool _isStopping = false;

@@ -35,6 +35,8 @@ Platform::Platform(Runtime& runtime, const Setup& setup)
     if (!setup.headless) {
         _speakers = std::make_unique<Speakers>(services.Resolve<AudioMixer>(), services.Resolve<CameraList>());
     }
+    // A frame's payments reach the disk before its picture is shown, and anything later at its end.
+    runtime.OnFrameReady().Subscribe(_lifetime, [this] { _preferences.Commit(); });
     runtime.OnFrameEnded().Subscribe(_lifetime, [this] { EndFrame(); });
 }
 

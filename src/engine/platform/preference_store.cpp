@@ -1,5 +1,6 @@
 #include "engine/platform/preference_store.h"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/platform/preference_writer.h"
@@ -34,6 +35,15 @@ void PreferenceStore::DeleteAll() {
 
 void PreferenceStore::Commit() {
     if (std::exchange(_changed, false)) _writer->Submit(_values);
+    if (std::exchange(_atOnce, false)) {
+        // Whatever is still waiting for the background goes too: the frame's changes may stand on it.
+        const auto start = std::chrono::steady_clock::now();
+        if (_writer->WriteWaiting()) {
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            ++_writtenAtOnce.count;
+            _writtenAtOnce.lastMilliseconds = took.count();
+        }
+    }
     _writer->LogFailure();
 }
 

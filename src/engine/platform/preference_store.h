@@ -10,8 +10,9 @@ namespace Engine {
 
 class PreferenceWriter;
 
-/// Integers, floats and texts under text keys, kept in prefs.json. The changes of a frame reach the disk together,
-/// within a second and in the background. Destruction writes nothing, so it is like being killed.
+/// Integers, floats and texts under text keys, kept in prefs.json. The changes of a frame reach the disk together:
+/// within a second and in the background, or before the frame is shown when one of them asks for it. Destruction
+/// writes nothing, so it is like being killed.
 class PreferenceStore {
 public:
     /// A FatalError when the folder can't be opened or another game is using it.
@@ -31,10 +32,21 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Hands the changes so far to the background writer, as one. Called between frames.
+    /// The changes of the frame under way are written by Commit itself, before the frame is shown, and not left to
+    /// the background: for what a kill must not lose, such as a payment.
+    void WriteThisFrameAtOnce() { _atOnce = true; }
+    /// Hands the changes so far to the background writer, as one, or writes them now if they were asked to be.
+    /// Called between a frame's steps and its drawing, and again at its end.
     void Commit();
     /// Writes everything now. After a failure, which is logged, the background writer goes on trying.
     void Flush();
+
+    /// The writes that Commit made itself since the store was opened, and how long the last of them took.
+    struct WritesAtOnce {
+        int count = 0;
+        double lastMilliseconds = 0;
+    };
+    const WritesAtOnce& WrittenAtOnce() const { return _writtenAtOnce; }
 
 private:
     template <class T>
@@ -45,6 +57,8 @@ private:
 
     PreferenceValues _values;
     bool _changed = false;
+    bool _atOnce = false;
+    WritesAtOnce _writtenAtOnce;
     std::unique_ptr<PreferenceWriter> _writer;
 };
 

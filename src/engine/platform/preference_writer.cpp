@@ -31,12 +31,12 @@ void PreferenceWriter::Submit(PreferenceValues values) {
     if (!std::exchange(_waiting, std::move(values))) _submitted.notify_one();
 }
 
-void PreferenceWriter::WriteWaiting() {
+bool PreferenceWriter::WriteWaiting() {
     const std::scoped_lock fileLock(_fileMutex);
     std::unique_lock stateLock(_stateMutex);
     std::optional<PreferenceValues> values = std::exchange(_waiting, std::nullopt);
     stateLock.unlock();
-    if (!values) return;
+    if (!values) return false;
 
     try {
         _file.Write(*values);
@@ -45,10 +45,11 @@ void PreferenceWriter::WriteWaiting() {
         stateLock.lock();
         if (!_waiting) _waiting = std::move(values);
         _submitted.notify_one();
-        if (std::exchange(_failing, true)) return;
+        if (std::exchange(_failing, true)) return true;
         _failure = error.what();
         _hasFailure = true;
     }
+    return true;
 }
 
 void PreferenceWriter::LogFailure() {

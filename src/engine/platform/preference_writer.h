@@ -21,8 +21,9 @@ public:
     PreferenceValues Load();
     /// Replaces whatever state is waiting to be written. It never waits for the disk.
     void Submit(PreferenceValues values);
-    /// Writes the waiting state now. One that fails to be written goes on waiting.
-    void WriteWaiting();
+    /// Writes the waiting state now, once any write under way has ended, and says whether there was one. One that
+    /// fails to be written goes on waiting.
+    bool WriteWaiting();
     /// Logs the first of each run of failures.
     void LogFailure();
 

@@ -17,19 +17,26 @@ using Extensions::NumberExtensions::SaturatingAdd;
 using Extensions::NumberExtensions::SaturatingSubtract;
 
 constexpr int kResetTouches = 4;
-/// In the store only while a count is under way.
-constexpr std::string_view kOwedKey = "BalanceCountsOwed";
+
+std::string ProblemOf(const OwedAmount& owed) {
+    if (!IsCurrency(owed.Type)) return "is owed to no balance";
+    if (owed.Amount < 0) return "is negative";
+    return {};
+}
 
 }  // namespace
 
+BalanceManager::BalanceManager() : _owed(Services::OnItsWayKeys::kBalanceCountsOwed, ProblemOf) {}
+
 void BalanceManager::Inject(Container& container) {
     ManagerWithRepository::Inject(container);
+    _owed.Inject(container);
     container.Fill(_scene, _input, _store, _appLifecycle);
 }
 
 void BalanceManager::Initialize() {
     Load();
-    const bool wasOwed = _prefsService->HasKey(kOwedKey);
+    const bool wasOwed = _prefsService->HasKey(Services::OnItsWayKeys::kBalanceCountsOwed);
     CollectOwed();
     // The game never runs up a debt, so one that is stored comes from a damaged file.
     for (std::int64_t* stored : {&_repository.Money, &_repository.Coins, &_repository.Diamonds}) {
@@ -41,7 +48,8 @@ void BalanceManager::Initialize() {
     KeepStored(_money, _repository.Money);
     KeepStored(_coins, _repository.Coins);
     KeepStored(_diamonds, _repository.Diamonds);
-    if (wasOwed) Save();
+    // What was owed is now in the balances, where it is stored with the sum unchanged.
+    if (wasOwed) Save(OnItsWay::Change::InPassing);
 
     const auto isResetGesture = [this] { return _input->TouchCount() >= kResetTouches; };
     _scene->Timers().When(isResetGesture).Subscribe(_lifetime, [this] { _store->DeleteAll(); });
@@ -76,23 +84,30 @@ void BalanceManager::AddBalanceByAnimation(std::int64_t amount, CollectionType t
     std::erase_if(_counts, [](const Count& count) { return !count.steps.IsActive(); });
     Count& count = _counts.emplace_back(Count{.type = type, .amount = amount});
     // It is the amount that is counted, not the balance, so whatever else changes the balance meanwhile stays.
-    const auto onStep = [this, &count](std::int64_t total) { PayUpTo(count, total); };
+    const auto onStep = [this, &count](std::int64_t total) {
+        const OnItsWay::Change usual = std::exchange(_change, OnItsWay::Change::InPassing);
+        PayUpTo(count, total);
+        _change = usual;
+    };
     count.steps = Utils::Helpers::CountAnimation(*_scene, _lifetime, std::int64_t{0}, amount, onStep, duration);
     if (!_saveManually) Save();
 }
 
 void BalanceManager::Save() {
+    Save(OnItsWay::Change::Decisive);
+}
+
+void BalanceManager::Save(OnItsWay::Change change) {
     ManagerWithRepository::Save();
     std::vector<OwedAmount> owed;
     for (const Count& count : _counts) {
         if (count.paid != count.amount) owed.push_back({count.type, count.amount - count.paid});
     }
-    if (owed.empty()) return _prefsService->Delete(kOwedKey);
-    _prefsService->Save(kOwedKey, owed);
+    _owed.Store(owed, change);
 }
 
 void BalanceManager::CollectOwed() {
-    for (const OwedAmount& owed : _prefsService->Load<std::vector<OwedAmount>>(kOwedKey)) {
+    for (const OwedAmount& owed : _owed.Collect()) {
         if (owed.Type == CollectionType::Cash) _repository.Money = SaturatingAdd(_repository.Money, owed.Amount);
         if (owed.Type == CollectionType::Gem) _repository.Diamonds = SaturatingAdd(_repository.Diamonds, owed.Amount);
         if (owed.Type == CollectionType::Coin) _repository.Coins = SaturatingAdd(_repository.Coins, owed.Amount);
@@ -102,7 +117,7 @@ void BalanceManager::CollectOwed() {
 void BalanceManager::KeepStored(const Property<std::int64_t>& balance, std::int64_t& field) {
     balance.Skip(1).Subscribe(_lifetime, [this, &field](std::int64_t value) {
         field = value;
-        if (!_saveManually) Save();
+        if (!_saveManually) Save(_change);
     });
 }
 

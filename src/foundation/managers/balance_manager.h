@@ -5,6 +5,7 @@
 #include "engine/reactive/subscription.h"
 #include "foundation/managers/i_balance_manager.h"
 #include "foundation/services/manager_with_repository.h"
+#include "foundation/services/on_its_way.h"
 
 namespace Engine {
 class AppLifecycle;
@@ -50,6 +51,8 @@ class BalanceManager final : public ::Managers::ManagerWithRepository<BalanceRep
 public:
     using Repository = BalanceRepository;
 
+    BalanceManager();
+
     void Inject(Container& container);
     void Initialize() override;
     void Dispose() override { SettleCounts(); }
@@ -77,10 +80,15 @@ private:
         Subscription steps;
     };
 
+    using OnItsWay = Services::OnItsWay<OwedAmount>;
+
     std::string RepoKey() const override { return "askjdbaidbasidknsamdkals"; }
     void KeepStored(const Property<std::int64_t>& balance, std::int64_t& field);
     /// Pays into the record what the counts of the last run still owed.
     void CollectOwed();
+    /// A count's step moves an amount from what is owed into its balance, which changes nothing that a kill could
+    /// lose; everything else is a payment, and is on the disk before the frame is shown.
+    void Save(OnItsWay::Change change);
     void PayUpTo(Count& count, std::int64_t total);
     void SettleCounts();
 
@@ -92,6 +100,9 @@ private:
     Property<std::int64_t> _money, _coins, _diamonds;
     bool _saveManually = false;
     std::list<Count> _counts;
+    OnItsWay _owed;
+    /// How the balance that changes now is to be stored.
+    OnItsWay::Change _change = OnItsWay::Change::Decisive;
     Lifetime _lifetime;
 };
 

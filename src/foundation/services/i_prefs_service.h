@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/platform/preference_values.h"
 #include "foundation/services/record_reader.h"
 #include "foundation/services/record_writer.h"
@@ -29,6 +32,9 @@ public:
     }
 
     virtual void Delete(std::string_view key) = 0;
+    /// What this frame stores reaches the disk before the frame is shown, not only within a second: for a payment or
+    /// anything else granted, which a kill must not lose.
+    virtual void WriteThisFrameAtOnce() = 0;
 
     /// Zero or false when the key is missing.
     virtual int LoadInt(std::string_view key) const = 0;
@@ -43,6 +49,26 @@ public:
         if constexpr (kIsOptional<T>) data.emplace();
         if (LoadJson(key, [&data](const DataNode& json) { RecordReader::Read(json, data); })) return data;
         return T{};
+    }
+
+    /// A stored list, entry by entry: an entry that can't be read as a T is logged and left out, and the others are
+    /// kept. A record stored on its own reads as a list of one, and a missing key as an empty list.
+    template <class T>
+    std::vector<T> LoadEach(std::string_view key) {
+        std::vector<T> entries;
+        const auto readEntry = [&entries](const DataNode& json) {
+            try {
+                RecordReader::Read(json, entries.emplace_back());
+            } catch (const FatalError& error) {
+                entries.pop_back();
+                Log::Error("{}; it is left out", error.what());
+            }
+        };
+        LoadJson(key, [&readEntry](const DataNode& json) {
+            if (!json.IsList()) return readEntry(json);
+            for (const DataNode& entry : json.Items()) readEntry(entry);
+        });
+        return entries;
     }
 
 private:

@@ -14,6 +14,7 @@ public:
 
     bool HasKey(std::string_view key) const override { return _store->HasKey(key); }
     void Delete(std::string_view key) override { _store->Delete(key); }
+    void WriteThisFrameAtOnce() override { _store->WriteThisFrameAtOnce(); }
     int LoadInt(std::string_view key) const override { return _store->GetInt(key); }
     float LoadFloat(std::string_view key) const override { return _store->GetFloat(key); }
     bool LoadBool(std::string_view key) const override { return LoadInt(key) == 1; }

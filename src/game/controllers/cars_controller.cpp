@@ -29,9 +29,9 @@ void CarsController::Inject(Container& container) {
     _freeGround.Inject(container);
 }
 
-void CarsController::AddCar(AddParams request) {
+bool CarsController::AddCar(AddParams request) {
     const ChosenTemplate<Objects::Car> chosen = ChooseTemplate(*_cars, request.Car, request.Index);
-    if (!chosen.original) return;
+    if (!chosen.original) return false;
     const Objects::CarShowRoom::Settings settings{
         .CarObject = &chosen.original->Object(),
         .Callback = [this, request, chosen](CarAction action) { Deliver(request, chosen, action); },
@@ -39,6 +39,7 @@ void CarsController::AddCar(AddParams request) {
     _showRoomQueue->Add({.order = {CollectionType::Car, chosen.index},
                          .open = [this, settings] { _carShowRoom->Init(settings); },
                          .chooseFirst = [this] { _carShowRoom->ChooseFirst(); }});
+    return true;
 }
 
 void CarsController::Deliver(const AddParams& request, ChosenTemplate<Objects::Car> chosen, CarAction action) {

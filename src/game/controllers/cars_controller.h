@@ -17,7 +17,7 @@ public:
     void Inject(Container& container);
 
     const Observable<int>& OnCarAdded() const override { return _onCarAdded; }
-    void AddCar(AddParams request) override;
+    bool AddCar(AddParams request) override;
 
 private:
     struct Spot {

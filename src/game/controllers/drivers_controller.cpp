@@ -20,9 +20,9 @@ void DriversController::Inject(Container& container) {
     _freeGround.Inject(container);
 }
 
-void DriversController::AddDriver(AddParams request) {
+bool DriversController::AddDriver(AddParams request) {
     const ChosenTemplate<Drivers::Driver> chosen = ChooseTemplate(*_drivers, request.Driver, request.Index);
-    if (!chosen.original) return;
+    if (!chosen.original) return false;
     const Objects::DriverShowRoom::Settings settings{
         .DriverObject = &chosen.original->Object(),
         .Callback = [this, request, chosen](DriverAction action) { Deliver(request, chosen, action); },
@@ -30,6 +30,7 @@ void DriversController::AddDriver(AddParams request) {
     _showRoomQueue->Add({.order = {CollectionType::Driver, chosen.index},
                          .open = [this, settings] { _driverShowRoom->Init(settings); },
                          .chooseFirst = [this] { _driverShowRoom->ChooseFirst(); }});
+    return true;
 }
 
 void DriversController::Deliver(const AddParams& request, ChosenTemplate<Drivers::Driver> chosen, DriverAction action) {

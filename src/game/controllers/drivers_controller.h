@@ -17,7 +17,7 @@ public:
     void Inject(Container& container);
 
     const Observable<int>& OnDriverAdded() const override { return _onDriverAdded; }
-    void AddDriver(AddParams request) override;
+    bool AddDriver(AddParams request) override;
 
 private:
     void Deliver(const AddParams& request, ChosenTemplate<Drivers::Driver> chosen, DriverAction action);

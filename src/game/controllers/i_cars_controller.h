@@ -33,8 +33,9 @@ public:
 
     /// Carries the template index of each car that is added.
     virtual const Observable<int>& OnCarAdded() const = 0;
-    /// Requests wait their turn at the showroom. Closing the game delivers each by its first choice.
-    virtual void AddCar(AddParams request) = 0;
+    /// Requests wait their turn at the showroom. Closing the game delivers each by its first choice. False, and
+    /// logged, when the request names no template: nothing happens then, and the callback is never called.
+    virtual bool AddCar(AddParams request) = 0;
 };
 
 }  // namespace Game::Controllers

@@ -28,8 +28,9 @@ public:
 
     /// Carries the template index of each driver that is added.
     virtual const Observable<int>& OnDriverAdded() const = 0;
-    /// Requests wait their turn at the showroom. Closing the game delivers each by its first choice.
-    virtual void AddDriver(AddParams request) = 0;
+    /// Requests wait their turn at the showroom. Closing the game delivers each by its first choice. False, and
+    /// logged, when the request names no template: nothing happens then, and the callback is never called.
+    virtual bool AddDriver(AddParams request) = 0;
 };
 
 }  // namespace Game::Controllers

@@ -1,7 +1,6 @@
 #include "game/controllers/show_room_queue.h"
 
 #include "engine/reactive/scheduler.h"
-#include "foundation/services/i_prefs_service.h"
 #include "game/controllers/i_cars_controller.h"
 #include "game/controllers/i_drivers_controller.h"
 #include "game/controllers/i_game_controller.h"
@@ -10,52 +9,72 @@
 namespace Game::Controllers {
 namespace {
 
-/// In the store only while something is waiting.
-constexpr std::string_view kOrdersKey = "ShowRoomOrders";
+std::string ProblemOf(const ShowRoomQueue::Order& order) {
+    if (order.Type != CollectionType::Car && order.Type != CollectionType::Driver)
+        return "is neither a car nor a driver";
+    if (order.Index < 0) return "names no template";
+    return {};
+}
 
 }  // namespace
 
+ShowRoomQueue::ShowRoomQueue() : _stored(Services::OnItsWayKeys::kShowRoomOrders, ProblemOf) {}
+
 void ShowRoomQueue::Inject(Container& container) {
-    container.Fill(_viewsController, _gameController, _carsController, _driversController, _prefsService, _timers);
+    container.Fill(_viewsController, _gameController, _carsController, _driversController, _timers);
+    _stored.Inject(container);
 }
 
 void ShowRoomQueue::Initialize() {
-    _timers->NextFrame().Subscribe(_lifetime, [this, orders = _prefsService->Load<std::vector<Order>>(kOrdersKey)] {
-        for (const Order& order : orders) Reorder(order);
-        StoreOrders();
-    });
+    // During the introduction the payment is not stored either, so a kill undoes the whole purchase.
+    _stored.StoreOnlyWhile([this] { return _gameController->IntroMissionsCompleted(); });
+    _restored = _stored.Collect();
+    _timers->NextFrame().Subscribe(_lifetime, [this] { ReorderRestored(); });
+}
+
+void ShowRoomQueue::ReorderRestored() {
+    if (_restored.empty()) return;
+    // What is stored stays the same all the while, so it is stored once, at the end.
+    _isStoringLater = true;
+    for (const Order& order : std::exchange(_restored, {})) Reorder(order);
+    _isStoringLater = false;
+    StoreOrders();
 }
 
 void ShowRoomQueue::Reorder(const Order& order) {
+    // An order for a template that isn't there is refused, and dropped.
     if (order.Type == CollectionType::Car) _carsController->AddCar({.Index = order.Index});
     if (order.Type == CollectionType::Driver) _driversController->AddDriver({.Index = order.Index});
 }
 
 void ShowRoomQueue::StoreOrders() {
-    // During the introduction the payment is not stored either, so a kill undoes the whole purchase.
-    if (_requests.empty() || !_gameController->IntroMissionsCompleted()) return _prefsService->Delete(kOrdersKey);
-    std::vector<Order> orders;
+    std::vector<Order> orders = _restored;
     for (const Request& request : _requests) orders.push_back(request.order);
-    _prefsService->Save(kOrdersKey, orders);
+    _stored.Store(orders);
 }
 
 void ShowRoomQueue::Dispose() {
+    ReorderRestored();
+    // Each delivery is stored with the town, and the orders once, when they are all delivered.
+    _isStoringLater = true;
     while (!_requests.empty()) {
         // A copy, because choosing removes the request.
         const std::function<void()> chooseFirst = _requests.front().chooseFirst;
         chooseFirst();
     }
+    _isStoringLater = false;
+    StoreOrders();
 }
 
 void ShowRoomQueue::Add(Request request) {
     _requests.push_back(std::move(request));
-    StoreOrders();
+    if (!_isStoringLater) StoreOrders();
     ServeNext();
 }
 
 void ShowRoomQueue::Finish(const std::function<void()>& announce) {
     _requests.pop_front();
-    StoreOrders();
+    if (!_isStoringLater) StoreOrders();
     _viewsController->SetViewsVisible(true);
     announce();
     _isServing = false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/di/container.h"
+#include "foundation/services/on_its_way.h"
 #include "foundation/services/record_traits.h"
 #include "game/forward.h"
 
@@ -35,6 +36,8 @@ public:
         std::function<void()> chooseFirst;
     };
 
+    ShowRoomQueue();
+
     void Inject(Container& container);
     void Initialize() override;
     void Dispose() override;
@@ -46,17 +49,23 @@ public:
 private:
     void ServeNext();
     void StoreOrders();
+    /// Asks again for what the last run left waiting.
+    void ReorderRestored();
     void Reorder(const Order& order);
 
     IViewsController* _viewsController = nullptr;
     IGameController* _gameController = nullptr;
     ICarsController* _carsController = nullptr;
     IDriversController* _driversController = nullptr;
-    IPrefsService* _prefsService = nullptr;
     Scheduler* _timers = nullptr;
     Lifetime _lifetime;
     std::deque<Request> _requests;
+    /// What the last run left waiting, until it is asked for again a frame after the start. Stored all the while.
+    std::vector<Order> _restored;
+    Services::OnItsWay<Order> _stored;
     bool _isServing = false;
+    /// Many orders change at once, and are stored when they are done.
+    bool _isStoringLater = false;
 };
 
 }  // namespace Game::Controllers

@@ -1,11 +1,12 @@
 #include "progression/rewards/rewards_controller.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/platform/app_lifecycle.h"
 #include "engine/reactive/scheduler.h"
 #include "foundation/managers/i_balance_manager.h"
-#include "foundation/services/i_prefs_service.h"
 #include "game/controllers/i_cars_controller.h"
 #include "game/controllers/i_drivers_controller.h"
 #include "game/controllers/i_game_controller.h"
@@ -16,24 +17,33 @@ namespace Game::Rewards {
 namespace {
 
 constexpr float kCountUpSeconds = 3;
-/// In the store only while something waits.
-constexpr std::string_view kQueueKey = "RewardQueue";
+
+std::string ProblemOf(const Shop::ProductData& product) {
+    if (product.Type < CollectionType::Cash || product.Type > CollectionType::Coin) return "is of no known kind";
+    if (product.IsTemplate() && (product.Value < 0 || !std::in_range<int>(product.Value))) return "names no template";
+    if (product.Value < 0) return "is negative";
+    return {};
+}
 
 }  // namespace
 
+RewardsController::RewardsController() : _stored(Services::OnItsWayKeys::kRewardQueue, ProblemOf) {}
+
 void RewardsController::Inject(Container& container) {
     container.Fill(_rewardsView, _carsController, _driversController, _collectionController, _balanceManager,
-                   _gameController, _prefsService, _appLifecycle, _timers);
+                   _gameController, _appLifecycle, _timers);
+    _stored.Inject(container);
 }
 
 void RewardsController::Initialize() {
+    // During the introduction the balances are stored only between missions, and so is nothing of this.
+    _stored.StoreOnlyWhile([this] { return _gameController->IntroMissionsCompleted(); });
     _appLifecycle->OnPaused().Subscribe(_lifetime, [this] { Settle(); });
-    // A frame later, like the showrooms' orders, so that the town is standing when the trails fly.
-    const auto waiting = _prefsService->Load<std::vector<Shop::ProductData>>(kQueueKey);
-    _timers->NextFrame().Subscribe(_lifetime, [this, waiting] {
-        Reward(waiting);
-        StoreQueue();
-    });
+    // What the last run left waits in the queue from now on, so that a pause or a close hands it out, but its
+    // granting starts a frame later, like the showrooms' orders, so that the town is standing when the trails fly.
+    std::ranges::move(_stored.Collect(), std::back_inserter(_queue));
+    _isRewarding = true;
+    _timers->NextFrame().Subscribe(_lifetime, [this] { Process(); });
 }
 
 void RewardsController::Dispose() {
@@ -43,46 +53,48 @@ void RewardsController::Dispose() {
 
 void RewardsController::Reward(const std::vector<Shop::ProductConfig>& products) {
     for (const Shop::ProductConfig& product : products) Enqueue(Shop::ProductData(product));
+    StoreQueue();
 }
 
 void RewardsController::Reward(const std::vector<Shop::ProductData>& products) {
     for (const Shop::ProductData& product : products) Enqueue(product);
+    StoreQueue();
 }
 
 void RewardsController::Enqueue(const Shop::ProductData& product) {
     _queue.push_back(product);
-    StoreQueue();
     if (!_isRewarding) Process();
 }
 
 void RewardsController::Process() {
-    _isRewarding = true;
+    _isRewarding = !_queue.empty();
+    if (!_isRewarding) return;
     while (!_queue.empty()) {
         _wait = true;
         Grant(Dequeue(), [this] { _wait = false; });
         _collectionPosition.reset();
-        if (_wait) {
-            // The next grant waits for a frame step of its own: the callback comes from the middle of a showroom's
-            // choice or a trail's landing, which have yet to tidy up.
-            _rewardingDisposable = _timers->When([this] { return !_wait; }).Subscribe(_lifetime, [this] { Process(); });
-            return;
-        }
+        if (_wait) break;
     }
-    _isRewarding = false;
+    // Once for all that was granted, in the frame of the grants, which store what they hand out elsewhere: in the
+    // balances' counts, or in the showrooms' orders.
+    StoreQueue();
+    if (!_wait) {
+        _isRewarding = false;
+    } else {
+        // The next grant waits for a frame step of its own: the callback comes from the middle of a showroom's
+        // choice or a trail's landing, which have yet to tidy up.
+        _rewardingDisposable = _timers->When([this] { return !_wait; }).Subscribe(_lifetime, [this] { Process(); });
+    }
 }
 
 Shop::ProductData RewardsController::Dequeue() {
     const Shop::ProductData product = _queue.front();
     _queue.pop_front();
-    // Its grant stores it elsewhere within this frame: in the balances' counts, or in the showrooms' orders.
-    StoreQueue();
     return product;
 }
 
 void RewardsController::StoreQueue() {
-    // During the introduction the balances are stored only between missions, and so is nothing of this.
-    if (_queue.empty() || !_gameController->IntroMissionsCompleted()) return _prefsService->Delete(kQueueKey);
-    _prefsService->Save(kQueueKey, std::vector<Shop::ProductData>(_queue.begin(), _queue.end()));
+    _stored.Store(_queue);
 }
 
 void RewardsController::Grant(const Shop::ProductData& product, const std::function<void()>& done) {
@@ -92,9 +104,12 @@ void RewardsController::Grant(const Shop::ProductData& product, const std::funct
         _rewardsView->RewardCurrency(product.Type, done, _collectionPosition);
         _balanceManager->AddBalanceByAnimation(product.Value, product.Type, kCountUpSeconds);
     } else if (product.Type == CollectionType::Car) {
-        _carsController->AddCar({.Index = index, .Count = product.Multiplier, .Callback = delivered});
+        // A template that isn't there is refused, and the queue goes on without it.
+        if (!_carsController->AddCar({.Index = index, .Count = product.Multiplier, .Callback = delivered})) done();
     } else if (product.Type == CollectionType::Driver) {
-        _driversController->AddDriver({.Index = index, .Count = product.Multiplier, .Callback = delivered});
+        if (!_driversController->AddDriver({.Index = index, .Count = product.Multiplier, .Callback = delivered})) {
+            done();
+        }
     } else {
         _collectionController->OnEnvironmentCollected(product.Type, product.Value);
         done();

@@ -5,8 +5,10 @@
 
 #include "engine/di/container.h"
 #include "engine/reactive/subscription.h"
+#include "foundation/services/on_its_way.h"
 #include "game/forward.h"
 #include "progression/rewards/i_rewards_controller.h"
+#include "progression/shop/product_data.h"
 
 namespace Engine {
 class AppLifecycle;
@@ -19,6 +21,8 @@ namespace Game::Rewards {
 /// also kept in the store, and the next start grants it.
 class RewardsController final : public IRewardsController, public IInitializable, public IDisposable {
 public:
+    RewardsController();
+
     void Inject(Container& container);
     void Initialize() override;
     /// Must run before the cars and drivers controllers close, since they deliver what it hands them.
@@ -31,6 +35,7 @@ public:
 
 private:
     void Enqueue(const Shop::ProductData& product);
+    /// Grants what is queued, from the first, until a product must be waited for.
     void Process();
     Shop::ProductData Dequeue();
     void StoreQueue();
@@ -45,11 +50,11 @@ private:
     Collection::ICollectionController* _collectionController = nullptr;
     IBalanceManager* _balanceManager = nullptr;
     Controllers::IGameController* _gameController = nullptr;
-    IPrefsService* _prefsService = nullptr;
     AppLifecycle* _appLifecycle = nullptr;
     Scheduler* _timers = nullptr;
 
     std::deque<Shop::ProductData> _queue;
+    Services::OnItsWay<Shop::ProductData> _stored;
     Subscription _rewardingDisposable;
     bool _isRewarding = false;
     /// The product under way has not arrived yet.
