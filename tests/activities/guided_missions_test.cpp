@@ -122,8 +122,8 @@ struct GetOutHint {
 };
 
 TEST_F(GuidedMissionTest, AHintToGetOutWaitsUntilTheCarStandsInTheBay) {
-    const GetOutHint hints[] = {{"on the race pad", kRacingMission, kNearHall, 90, {87, 0, -52}, "RacingHall"},
-                                {"hire your first driver", kHiringMission, kNearSchool, 270, {-156, 0, 9}, "School"}};
+    const GetOutHint hints[] = {{"on the race pad", kRacingMission, kNearHall, 90, {86, 0, -54}, "RacingHall"},
+                                {"hire your first driver", kHiringMission, kNearSchool, 270, {-152, 0, 11}, "School"}};
     for (const GetOutHint& hint : hints) {
         SCOPED_TRACE(hint.text);
         Begin(AboutToHire(SavedGame::DrivingAt(hint.start, hint.heading)).AtMission(hint.mission));
