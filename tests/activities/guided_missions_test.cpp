@@ -4,6 +4,8 @@
 #include "engine/render/particle_system.h"
 #include "game/components/car_components.h"
 #include "game/objects/destination_arrow.h"
+#include "game/vehicles/quenra_vehicle_controller.h"
+#include "progression/collection/collection_mania.h"
 
 namespace {
 
@@ -194,6 +196,34 @@ TEST_F(GuidedMissionTest, TheStationsRewardBurstsAsItsShowerStarts) {
     ASSERT_TRUE(errands.UsePad(PadOf("Park")));
     ASSERT_TRUE(StepUntil([&] { return Balance(Game::CollectionType::Coin) > coins; }, 3));
     EXPECT_TRUE(IsBurstingAt(*this, Position(), "Coin Burst"));
+}
+
+TEST_F(GuidedMissionTest, TheStationsArrowLeadsACarIntoItsBayAndOnFootOverTheKerbToItsPad) {
+    // Along the road from either side, and from straight in front.
+    const std::pair<Vec3, float> starts[] = {{{10, 0, 64}, 90}, {{54, 0, 64}, 270}, {{32, 0, 58}, 0}};
+    for (const auto& [start, heading] : starts) {
+        SCOPED_TRACE(start.x);
+        Begin(SavedGame::DrivingAt(start, heading).AtMission(kStationMission));
+        ASSERT_TRUE(StepUntil([&] { return Goal(); }, 5));
+        Game::Objects::Car& car = *player.Car();
+        bool wasOnThePad = false;
+        const bool isParked = StepUntil(
+            [&] {
+                const Vec3 way = Normalized((Goal()->Transform().Position() - Position()) * Vec3(1, 0, 1));
+                PushStick({way.x, way.z});
+                wasOnThePad = wasOnThePad || Shows("Exit the car");
+                return Offers("ExitCar") && glm::length(car.Controller().CarVelocity()) < 0.5f;
+            },
+            10);
+        ReleaseStick();
+        EXPECT_TRUE(isParked) << Whereabouts();
+        EXPECT_FALSE(wasOnThePad);
+        EXPECT_EQ(BayOf("Park").Car().Value(), &car);
+
+        ASSERT_TRUE(Tap("ExitCar") && errands.UsePad(PadOf("Park"))) << Whereabouts();
+        EXPECT_FALSE(Find<Game::Collection::CollectionMania>("Park").IsReady());
+        Close();
+    }
 }
 
 TEST_F(GuidedMissionTest, ADriverWhoLeavesHomeBeforeGettingOutIsLedHomeAgain) {
