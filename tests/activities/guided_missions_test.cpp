@@ -226,6 +226,36 @@ TEST_F(GuidedMissionTest, TheStationsArrowLeadsACarIntoItsBayAndOnFootOverTheKer
     }
 }
 
+TEST_F(GuidedMissionTest, TheRacingHallsArrowsLeadACarIntoItsBayAndKeepItThereUntilThePlayerGetsOut) {
+    const std::pair<Vec3, float> starts[] = {{kNearHall, 90}, {{122, 0, -64}, 270}, {{91, 0, -68}, 0}};
+    for (const auto& [start, heading] : starts) {
+        SCOPED_TRACE(start.x);
+        Begin(SavedGame::DrivingAt(start, heading).AtMission(kRacingMission));
+        Game::Objects::Car& car = *player.Car();
+        Game::Objects::Parking& bay = BayOf("RacingHall");
+        bool wasOnThePad = false, wasParked = false, hasLeftTheBay = false;
+        // To the bay, and on towards the pad once the arrow moves there, as someone who only follows it would.
+        StepUntil(
+            [&] {
+                const Vec3 way = Normalized((Goal()->Transform().Position() - Position()) * Vec3(1, 0, 1));
+                PushStick({way.x, way.z});
+                wasOnThePad = wasOnThePad || Shows("Exit the car");
+                const bool isParked = bay.Car().Value() == &car;
+                hasLeftTheBay = hasLeftTheBay || (wasParked && !isParked);
+                wasParked = wasParked || isParked;
+                return false;
+            },
+            15);
+        ReleaseStick();
+        EXPECT_TRUE(wasParked && !hasLeftTheBay) << Whereabouts();
+        EXPECT_FALSE(wasOnThePad);
+
+        ASSERT_TRUE(Tap("ExitCar") && errands.UsePadOf("RacingHall")) << Whereabouts();
+        EXPECT_TRUE(Progress().IsRacing().Value());
+        Close();
+    }
+}
+
 TEST_F(GuidedMissionTest, ADriverWhoLeavesHomeBeforeGettingOutIsLedHomeAgain) {
     Begin(AboutToHire(SavedGame::DrivingAt(kSchoolBay, 90).WithGarage("Garage A")));
     ASSERT_TRUE(player.GetOut() && errands.Hire("Rookie Rae") && player.GetIn());

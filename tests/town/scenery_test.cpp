@@ -82,9 +82,17 @@ TEST_F(SceneryTest, NothingSolidStandsOnRoadsPavementsOrTheGroundThatTheGameUses
         float west, south, east, north;
     };
     std::vector<Reserved> areas = {
-        {"home", -23, -24, 23, 24},         {"home", -41, -24, 41, 9},          {"mall", -23, -24, 23, 9.1f},
-        {"school", -14.9f, -24, 14.9f, -3}, {"casino", -15.9f, -24, 15.9f, -4}, {"racing_hall", -13.9f, -24, 13.9f, -6},
-        {"station", -13, -24, 13, -15.3f},  {"station", -13, -14.7f, 13, 9},    {"field", -20, -24, 20, 20},
+        {"home", -23, -24, 23, 24},
+        {"home", -41, -24, 41, 9},
+        {"mall", -23, -24, 23, 9.1f},
+        {"school", -14.9f, -24, 14.9f, -3},
+        {"casino", -15.9f, -24, 15.9f, -4},
+        {"racing_hall", -13.9f, -24, -2.55f, -13.15f},
+        {"racing_hall", -2.05f, -24, 13.9f, -6},
+        {"racing_hall", -13.9f, -12.65f, 13.9f, -6},
+        {"station", -13, -24, 13, -15.3f},
+        {"station", -13, -14.7f, 13, 9},
+        {"field", -20, -24, 20, 20},
         {"maze", -21, -21, 21, 21},
     };
     for (const Layout::Lot& lot : layout.Lots()) {
