@@ -4,6 +4,8 @@
 #include "engine/render/particle_system.h"
 #include "game/components/car_components.h"
 #include "game/objects/destination_arrow.h"
+#include "game/vehicles/quenra_vehicle_controller.h"
+#include "progression/collection/collection_mania.h"
 
 namespace {
 
@@ -122,8 +124,8 @@ struct GetOutHint {
 };
 
 TEST_F(GuidedMissionTest, AHintToGetOutWaitsUntilTheCarStandsInTheBay) {
-    const GetOutHint hints[] = {{"on the race pad", kRacingMission, kNearHall, 90, {87, 0, -52}, "RacingHall"},
-                                {"hire your first driver", kHiringMission, kNearSchool, 270, {-156, 0, 9}, "School"}};
+    const GetOutHint hints[] = {{"on the race pad", kRacingMission, kNearHall, 90, {86, 0, -54}, "RacingHall"},
+                                {"hire your first driver", kHiringMission, kNearSchool, 270, {-152, 0, 11}, "School"}};
     for (const GetOutHint& hint : hints) {
         SCOPED_TRACE(hint.text);
         Begin(AboutToHire(SavedGame::DrivingAt(hint.start, hint.heading)).AtMission(hint.mission));
@@ -194,6 +196,64 @@ TEST_F(GuidedMissionTest, TheStationsRewardBurstsAsItsShowerStarts) {
     ASSERT_TRUE(errands.UsePad(PadOf("Park")));
     ASSERT_TRUE(StepUntil([&] { return Balance(Game::CollectionType::Coin) > coins; }, 3));
     EXPECT_TRUE(IsBurstingAt(*this, Position(), "Coin Burst"));
+}
+
+TEST_F(GuidedMissionTest, TheStationsArrowLeadsACarIntoItsBayAndOnFootOverTheKerbToItsPad) {
+    // Along the road from either side, and from straight in front.
+    const std::pair<Vec3, float> starts[] = {{{10, 0, 64}, 90}, {{54, 0, 64}, 270}, {{32, 0, 58}, 0}};
+    for (const auto& [start, heading] : starts) {
+        SCOPED_TRACE(start.x);
+        Begin(SavedGame::DrivingAt(start, heading).AtMission(kStationMission));
+        ASSERT_TRUE(StepUntil([&] { return Goal(); }, 5));
+        Game::Objects::Car& car = *player.Car();
+        bool wasOnThePad = false;
+        const bool isParked = StepUntil(
+            [&] {
+                const Vec3 way = Normalized((Goal()->Transform().Position() - Position()) * Vec3(1, 0, 1));
+                PushStick({way.x, way.z});
+                wasOnThePad = wasOnThePad || Shows("Exit the car");
+                return Offers("ExitCar") && glm::length(car.Controller().CarVelocity()) < 0.5f;
+            },
+            10);
+        ReleaseStick();
+        EXPECT_TRUE(isParked) << Whereabouts();
+        EXPECT_FALSE(wasOnThePad);
+        EXPECT_EQ(BayOf("Park").Car().Value(), &car);
+
+        ASSERT_TRUE(Tap("ExitCar") && errands.UsePad(PadOf("Park"))) << Whereabouts();
+        EXPECT_FALSE(Find<Game::Collection::CollectionMania>("Park").IsReady());
+        Close();
+    }
+}
+
+TEST_F(GuidedMissionTest, TheRacingHallsArrowsLeadACarIntoItsBayAndKeepItThereUntilThePlayerGetsOut) {
+    const std::pair<Vec3, float> starts[] = {{kNearHall, 90}, {{122, 0, -64}, 270}, {{91, 0, -68}, 0}};
+    for (const auto& [start, heading] : starts) {
+        SCOPED_TRACE(start.x);
+        Begin(SavedGame::DrivingAt(start, heading).AtMission(kRacingMission));
+        Game::Objects::Car& car = *player.Car();
+        Game::Objects::Parking& bay = BayOf("RacingHall");
+        bool wasOnThePad = false, wasParked = false, hasLeftTheBay = false;
+        // To the bay, and on towards the pad once the arrow moves there, as someone who only follows it would.
+        StepUntil(
+            [&] {
+                const Vec3 way = Normalized((Goal()->Transform().Position() - Position()) * Vec3(1, 0, 1));
+                PushStick({way.x, way.z});
+                wasOnThePad = wasOnThePad || Shows("Exit the car");
+                const bool isParked = bay.Car().Value() == &car;
+                hasLeftTheBay = hasLeftTheBay || (wasParked && !isParked);
+                wasParked = wasParked || isParked;
+                return false;
+            },
+            15);
+        ReleaseStick();
+        EXPECT_TRUE(wasParked && !hasLeftTheBay) << Whereabouts();
+        EXPECT_FALSE(wasOnThePad);
+
+        ASSERT_TRUE(Tap("ExitCar") && errands.UsePadOf("RacingHall")) << Whereabouts();
+        EXPECT_TRUE(Progress().IsRacing().Value());
+        Close();
+    }
 }
 
 TEST_F(GuidedMissionTest, ADriverWhoLeavesHomeBeforeGettingOutIsLedHomeAgain) {

@@ -19,6 +19,7 @@
 #include "hud/object_button.h"
 #include "support/game_fixture.h"
 #include "support/race_entries.h"
+#include "town/scenery/layout.h"
 
 using namespace Engine;
 
@@ -36,6 +37,8 @@ constexpr float kOutOfTheBay = 25;
 /// Less than a second of holding the stick against what is in the way.
 constexpr float kMostStuckLeavingSeconds = 1;
 constexpr float kGentlePush = 0.5f;
+/// From a road's centre line: on the asphalt, clear of the pavement.
+constexpr float kOnTheRoad = 6;
 /// From anywhere in the yard, at the stick's bidding alone.
 constexpr float kMostSecondsIntoGarage = 20;
 /// Walking from a car just left.
@@ -146,6 +149,33 @@ TEST_F(ClearWay, APassengerAboardIsDrivenOutOfTheBayByHoldingTheStickToTheArrow)
         ReleaseStick();
         const auto isPaid = [this] { return Progress().CanStartActivity() && !Offers("Continue"); };
         ASSERT_TRUE(newcomer.PlayUntil(isPaid, 180)) << Whereabouts();
+    }
+}
+
+TEST_F(ClearWay, AtEitherEndOfAFareAPushStraightAheadTakesTheCarOutOfTheBayOntoTheRoad) {
+    Begin(SavedGame::AtTheWheel(0, "Pip Hatch"));
+    const Town::Layout layout{Assets(Assets::DefaultFolder())};
+    const auto drivesOntoTheRoad = [&](const std::string& trial) {
+        const Vec3 ahead = player.Car()->Transform().Forward();
+        stuck->Lap();
+        const bool isOnTheRoad = StepUntil(
+            [&] {
+                PushStick({ahead.x, ahead.z});
+                return glm::distance(layout.Roads().Nearest(Position()), Position() * Vec3(1, 0, 1)) < kOnTheRoad;
+            },
+            kLeavingSeconds);
+        ReleaseStick();
+        EXPECT_TRUE(isOnTheRoad) << trial << Whereabouts();
+        EXPECT_LT(stuck->Lap(), kMostStuckLeavingSeconds) << trial;
+    };
+    while (const auto* fare = Progress().NextDrivingMission()) {
+        ASSERT_TRUE(pastimes.Start("taxi")) << fare->Name();
+        ASSERT_TRUE(newcomer.PlayUntil([this] { return Shows("Next stop") && player.Car()->IsDriving(); }, 180))
+            << Whereabouts();
+        drivesOntoTheRoad(fare->Name() + " with the passenger aboard");
+        ASSERT_TRUE(newcomer.PlayUntil([this] { return Offers("Continue"); }, 180)) << Whereabouts();
+        ASSERT_TRUE(Tap("Continue") && StepUntil([this] { return player.Car()->IsDriving(); }, 2));
+        drivesOntoTheRoad(fare->Name() + " after the passenger has got out");
     }
 }
 

@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "game/components/car_components.h"
 #include "game/objects/house.h"
 #include "game/objects/position_points.h"
+#include "game/vehicles/quenra_vehicle_controller.h"
+#include "hud/object_button.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -63,6 +66,68 @@ TEST_F(PlacesTest, ACarThatSlipsIntoTheNextBayCanStillBeLeft) {
 
     EXPECT_EQ(OwnedCar().Parking().Value(), &MallBay(1));
     EXPECT_TRUE(Offers("ExitCar"));
+}
+
+TEST_F(PlacesTest, EveryBayTakesACarThatIsLetGoAsItsNoseCrossesTheLines) {
+    // Stick pushes that bring the smallest car in at about 4, 6 and 8 m/s, and ways in: square from the road, and
+    // slanted, more so into a bay that lies along the road.
+    constexpr float kPushes[] = {0.27f, 0.4f, 0.53f};
+    constexpr float kSlants[] = {0, 40, -40, 65, -65};
+    constexpr float kLongestSlantIntoANarrowMouth = 45;
+    constexpr float kStartMetres = 14;
+    constexpr float kBonnet = 1.8f;
+    Start(SavedGame::DrivingAt(kMallRoad, 90));
+    Game::Objects::Car& car = OwnedCar();
+    std::vector<Game::Objects::Parking*> bays = AllActive<Game::Objects::Parking>(Scene());
+    // The taxi rank's bay starts a fare, which holds the car up; it is painted like every other stop's.
+    std::erase_if(bays, [](const auto* bay) { return bay->MissionTakeNpcToDestination(); });
+    ASSERT_GT(bays.size(), 10);
+
+    for (Game::Objects::Parking* bay : bays) {
+        const Vec3 middle = bay->Transform().Position() * Vec3(1, 0, 1);
+        // Every lot with a bay fronts the road to its south.
+        const Vec3 outwards = -kForward;
+        const Bounds lines = bay->Object().FindChild("Lines")->Get<MeshRenderer>()->WorldBounds();
+        const Vec3 mouth = middle + outwards * std::abs(glm::dot(lines.Size() / 2.0f, outwards));
+        const bool isAlongTheRoad = std::abs(glm::dot(bay->Transform().Forward(), outwards)) < 0.5f;
+        for (const float slant : kSlants) {
+            if (!isAlongTheRoad && std::abs(slant) > kLongestSlantIntoANarrowMouth) continue;
+            for (const float push : kPushes) {
+                const std::string trial =
+                    fmt::format("{} from {} degrees at a push of {}", bay->Object().Parent()->Name(), slant, push);
+                const Vec3 start = middle + AngleAxis(slant, kUp) * outwards * kStartMetres;
+                car.SetPosition(start, ToEuler(LookRotation(middle - start)));
+                StepFrames(2);
+                const auto isNoseIn = [&] {
+                    const Vec3 nose = Position() + car.Transform().Forward() * kBonnet;
+                    return glm::dot(nose - mouth, outwards) < 0;
+                };
+                ASSERT_TRUE(StepUntil(
+                    [&] {
+                        const Vec3 way = Normalized(middle - Position() * Vec3(1, 0, 1)) * push;
+                        PushStick({way.x, way.z});
+                        return isNoseIn();
+                    },
+                    5))
+                    << trial << Whereabouts();
+                ReleaseStick();
+                const float speed = glm::length(car.Controller().CarVelocity());
+                ASSERT_GT(speed, 3.5f) << trial;
+                ASSERT_LT(speed, 8.5f) << trial;
+                bool wasOffered = false, isWithdrawn = false;
+                StepUntil(
+                    [&] {
+                        const bool offered = car.CarComponents().ExitButton().IsShown();
+                        isWithdrawn = isWithdrawn || (wasOffered && !offered);
+                        wasOffered = wasOffered || offered;
+                        return glm::length(car.Controller().CarVelocity()) < 0.05f;
+                    },
+                    4);
+                EXPECT_EQ(bay->Car().Value(), &car) << trial << Whereabouts();
+                EXPECT_TRUE(wasOffered && !isWithdrawn) << trial;
+            }
+        }
+    }
 }
 
 TEST_F(PlacesTest, TheMallSellsNothingWhileEveryBayIsTaken) {

@@ -1,5 +1,7 @@
 #include "town/scenery/race_course.h"
 
+#include "engine/physics/box_collider.h"
+
 #include "town/scenery_fixture.h"
 
 namespace Town {
@@ -57,6 +59,47 @@ TEST_F(RaceCourseTest, NoCarCanDriveThroughTheBarriersOrBePutDownBehindThem) {
             ASSERT_EQ(wall->collider->Object().Name(), "Barrier") << centre.x << ", " << centre.z << " at " << bearing;
             const Vec3 beyond = wall->point - kUp + direction * 4.0f;
             ASSERT_TRUE(isOnCourse(beyond) || !IsOpenToTheSky(beyond)) << beyond.x << ", " << beyond.z;
+        }
+    }
+}
+
+TEST_F(RaceCourseTest, RoundEveryCornerTheBarriersTurnInJointsTooShallowToCatchACar) {
+    constexpr float kSharpestJointDegrees = 30;
+    constexpr float kJointReach = 0.05f;
+    constexpr float kCornerReach = 12;
+    struct Face {
+        Vec3 from, to;
+    };
+    std::vector<Face> faces;
+    for (const auto& child : scene.Find("Course")->Children()) {
+        if (child->Name() != "Barrier") continue;
+        // Its first box is the wall, as long as the barrier's face.
+        const float length = child->Get<BoxCollider>()->Size().z;
+        const Vec3 along = child->Transform().Forward() * (length / 2);
+        faces.push_back({child->Transform().Position() - along, child->Transform().Position() + along});
+    }
+    std::vector<Vec3> joints;
+    for (const Face& before : faces) {
+        for (const Face& after : faces) {
+            if (glm::distance(before.to, after.from) > kJointReach) continue;
+            const float turn = glm::degrees(std::acos(std::clamp(
+                glm::dot(Normalized(before.to - before.from), Normalized(after.to - after.from)), -1.0f, 1.0f)));
+            EXPECT_LE(turn, kSharpestJointDegrees) << before.to.x << ", " << before.to.z;
+            joints.push_back(before.to);
+        }
+    }
+    // Both sides of every point where the course turns are jointed, not only the outside.
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 before = corners[(i + corners.size() - 1) % corners.size()],
+                   after = corners[(i + 1) % corners.size()];
+        const Vec3 turn = Normalized(corners[i] - before) - Normalized(after - corners[i]);
+        if (glm::length(turn) < 0.5f) continue;
+        const Vec3 across = Normalized(turn);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec3 edge = corners[i] + across * (side * kCourseHalfWidth);
+            EXPECT_TRUE(
+                std::ranges::any_of(joints, [&](Vec3 joint) { return glm::distance(joint, edge) < kCornerReach; }))
+                << corners[i].x << ", " << corners[i].z << " on side " << side;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/mesh_renderer.h"
+#include "town/scenery/plan_library.h"
 #include "town/scenery_fixture.h"
 #include "town/screens/world_widgets.h"
 
@@ -81,9 +82,18 @@ TEST_F(SceneryTest, NothingSolidStandsOnRoadsPavementsOrTheGroundThatTheGameUses
         float west, south, east, north;
     };
     std::vector<Reserved> areas = {
-        {"home", -23, -24, 23, 24},         {"home", -41, -24, 41, 9},          {"mall", -23, -24, 23, 9.1f},
-        {"school", -14.9f, -24, 14.9f, -3}, {"casino", -15.9f, -24, 15.9f, -4}, {"racing_hall", -13.9f, -24, 13.9f, -6},
-        {"station", -13, -24, 13, 9},       {"field", -20, -24, 20, 20},        {"maze", -21, -21, 21, 21},
+        {"home", -23, -24, 23, 24},
+        {"home", -41, -24, 41, 9},
+        {"mall", -23, -24, 23, 9.1f},
+        {"school", -14.9f, -24, 14.9f, -3},
+        {"casino", -15.9f, -24, 15.9f, -4},
+        {"racing_hall", -13.9f, -24, -2.55f, -13.15f},
+        {"racing_hall", -2.05f, -24, 13.9f, -6},
+        {"racing_hall", -13.9f, -12.65f, 13.9f, -6},
+        {"station", -13, -24, 13, -15.3f},
+        {"station", -13, -14.7f, 13, 9},
+        {"field", -20, -24, 20, 20},
+        {"maze", -21, -21, 21, 21},
     };
     for (const Layout::Lot& lot : layout.Lots()) {
         const bool isTaxiStop = !lot.site.empty() && std::isupper(lot.site.front());
@@ -113,6 +123,29 @@ TEST_F(SceneryTest, EveryWalledCornerAtAJunctionIsSlantedForACarThatCutsIt) {
         }
     }
     EXPECT_GT(walled, 40);
+}
+
+TEST_F(SceneryTest, TheJunctionsAtEitherEndOfTheRacingHallsRoadPointAlongItToTheHall) {
+    constexpr float kBesideTheJunction = 18;
+    PlanLibrary plans(assets, models);
+    const Model* const pointing[] = {&models.Model("racing_hall_sign_west"), &models.Model("racing_hall_sign_east")};
+    std::vector<Plan::Prop> signs;
+    for (const Layout::Lot& lot : layout.Lots()) {
+        for (const Plan::Prop& prop : plans.Named(lot.plan).props) {
+            if (std::ranges::count(pointing, prop.model))
+                signs.push_back({prop.model, Compose(lot.centre, kNoRotation) * prop.transform});
+        }
+    }
+    const Vec3 front = layout.Roads().Nearest(layout.Site("racing_hall") - kForward * 32.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 junction = front + kRight * (side * kBlockSize / 2);
+        // The sign on that side points back along the road, towards the hall.
+        const auto isBesideIt = [&](const Plan::Prop& sign) {
+            const Vec3 at = sign.transform[3];
+            return sign.model == pointing[side < 0] && glm::distance(at * Vec3(1, 0, 1), junction) < kBesideTheJunction;
+        };
+        EXPECT_TRUE(std::ranges::any_of(signs, isBesideIt)) << junction.x << ", " << junction.z;
+    }
 }
 
 TEST_F(SceneryTest, NobodyCanLeaveTheTownOrBePutDownWhereTheyCouldNotHaveGone) {

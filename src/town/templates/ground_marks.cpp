@@ -19,8 +19,6 @@ namespace {
 constexpr float kFloorHeight = 0.035f;
 constexpr float kPaintHeight = 0.05f;
 constexpr float kLineWidth = 0.25f;
-/// A bay's zone is smaller than its lines, so that a car is well inside when it counts as parked.
-constexpr float kBayZoneMargin = 1;
 
 constexpr float kChevronHeight = 0.08f;
 constexpr float kChevronSpacing = 8;
@@ -69,7 +67,9 @@ Game::Objects::Parking& BuildBay(GameObject& parent, const Workshop& workshop, c
     const Vec2 size = bay["size"].AsVec2();
     PaintBay(object, workshop, size, "bay", "P");
     auto& parking = object.Add<Game::Objects::Parking>(BuildDestinationArrow(object, workshop.models));
-    AddZone(object, Game::Layers::Zone, size - 2 * kBayZoneMargin);
+    // The zone fills the lines, so that a car which is let go as its nose crosses them rolls on inside it and does not
+    // run out of the far side before it stops.
+    AddZone(object, Game::Layers::Zone, size);
     return parking;
 }
 
