@@ -20,8 +20,9 @@ namespace {
 
 /// Walls and cars are felt for at this height, clear of the ground and below the top of any fence.
 constexpr float kFeelerHeight = 0.5f;
-/// What the walking player takes up, with a little to spare.
+/// What the walking player takes up, with a little to spare, above what a walker steps over, such as a kerb.
 constexpr Vec3 kStandingRoom{1.1f, 0.8f, 1.1f};
+constexpr float kSteppedOver = 0.25f;
 
 }  // namespace
 
@@ -113,7 +114,8 @@ bool PlayerStateController::IsRoomToStand(const Objects::Car& car, Vec3 point) c
     // Reached from inside the car without going through a wall, and with nothing solid where the player would stand.
     const float reach = glm::distance(centre, feet);
     if (_physics->Raycast({centre, Normalized(feet - centre)}, reach, MaskOf(Layers::Default))) return false;
-    const Volume room = Volume::Box(feet, kStandingRoom, car.Transform().Rotation());
+    const Vec3 roomCentre{feet.x, kSteppedOver + kStandingRoom.y / 2, feet.z};
+    const Volume room = Volume::Box(roomCentre, kStandingRoom, car.Transform().Rotation());
     return std::ranges::all_of(
         _physics->SolidsIn(room, _physics->LayersMetBy(Layers::Player)),
         [&car](const Collider* solid) { return solid->Object().GetInParents<Objects::Car>() == &car; });
