@@ -20,6 +20,8 @@ constexpr float kTilePitch = 174;
 constexpr int kTilesInRow = 6;
 constexpr float kRowMargin = (Canvas::kShorterSide - (kTilesInRow - 1) * kTilePitch - kTileSize.x) / 2;
 constexpr Vec2 kBubbleSize{168, 150};
+/// The button that leaves an activity hangs under the balances, by the left edge.
+constexpr Vec2 kExitInset{kGap, Sizes::kTopBarHeight + 10};
 
 /// The padlock on a button that the introduction keeps shut.
 class Padlock final : public Component {
@@ -99,6 +101,9 @@ Spot PlaceInColumn(int index) {
                              : At::BottomRight(kTileSize, {kRowMargin, up});
 }
 static_assert(kRowMargin + kTileSize.x <= kHudColumnsReachWide, "the columns keep within their reach");
+static_assert(kHudColumnsFloor + (kTilesInRow / 2 - 1) * kTilePitch + kTileSize.y + kGap <=
+                  Canvas::kShorterSide - kExitInset.y - kTileSize.y,
+              "the left column ends under the button that leaves an activity");
 
 /// Where the buttons of an activity appear: under the thumb, above the row or in its gap.
 Pane AddActivityPlace(const Pane& screen) {
@@ -138,7 +143,7 @@ HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud
         .collectionButton = inRow("CollectionButton", 1),
         .shopButton = inRow("ShopButton", 5),
         .settingsButton = tile("SettingsButton", At::TopRight({110, 116}, {kGap, kGap})),
-        .exitButton = tile("ExitButton", At::TopLeft(kTileSize, {kGap, Sizes::kTopBarHeight + 10})),
+        .exitButton = tile("ExitButton", At::TopLeft(kTileSize, kExitInset)),
         .homeButton = AddTile(activity, hud, "HomeButton", At::Center({200, kTileSize.y})),
         .skillsButton = inRow("SkillsButton", 4),
         .missionsButton = inRow("MissionsButton", 0)});
