@@ -402,6 +402,7 @@ TEST_F(ScreenFit, ThePadsBesideThePlayerLieInClearViewOnEveryPhone) {
                 SavedGame standing = save;
                 Start(standing.StandingAt(at));
                 StepSeconds(1);
+                ASSERT_LT(glm::distance(Position(), at), 1) << SizeOf(phone) << ", " << where << Whereabouts();
                 for (const auto* pad : AllActive<Game::UI::ActionContainer>(Scene())) {
                     const Engine::Vec3 offset = pad->Object().Transform().Position() - Position();
                     const float away = glm::length(Vec2(offset.x, offset.z));
