@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/drivers/driver_garage.h"
 #include "activities/missions/bonus_mission.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/camera.h"
@@ -18,6 +19,7 @@
 #include "game/components/car_components.h"
 #include "game/data/camera_ids.h"
 #include "game/objects/car_buying_container.h"
+#include "hud/action_container.h"
 #include "hud/info_view.h"
 #include "hud/object_button.h"
 #include "progression/collection/collection_item.h"
@@ -185,6 +187,20 @@ protected:
         ReleaseStick();
     }
 
+    /// What of the town a pad takes up on the screen: its face, and the price and caption that it shows.
+    Rect PixelsOfPad(const Game::UI::ActionContainer& pad) const {
+        const Engine::GameObject& face = *pad.Object().FindChild("Face");
+        std::vector<Engine::Vec3> pixels;
+        const auto add = [&](const Engine::RectTransform& rect) {
+            for (const Engine::Vec3 corner : rect.WorldCorners()) pixels.push_back(MainCamera().WorldToScreen(corner));
+        };
+        add(*face.Get<Engine::RectTransform>());
+        for (const auto* label : face.GetAllInChildren<Engine::Label>(Engine::Search::ActiveOnly)) {
+            if (!label->Text().empty()) add(label->RectTransform());
+        }
+        return RectAround(pixels);
+    }
+
     static std::string SizeOf(glm::ivec2 phone) { return std::to_string(phone.x) + " x " + std::to_string(phone.y); }
     const Engine::Camera& MainCamera() const { return App().Services().Resolve<Engine::Camera>(Game::CameraIds::Main); }
 };
@@ -334,6 +350,70 @@ TEST_F(ScreenFit, TheButtonsOverCarsAndDriversStayWholeInClearViewOnEveryPhone) 
         ASSERT_TRUE(Tap("TakeDriver")) << SizeOf(phone);
         for (const Vec2 way : ways) Go(way, kCrossingSeconds, SizeOf(phone) + ", walking with the driver");
         Close();
+    }
+}
+
+TEST_F(ScreenFit, ThePadsBesideThePlayerLieInClearViewOnEveryPhone) {
+    // Pads that stand side by side, or one behind another, each with a way up to it from the front and, where there is
+    // room, from behind, and the garages that the player gets out in. Upright only the pad that the player stands by
+    // must show whole, as its neighbours lie past the sides; on a phone on its side every pad within reach must.
+    constexpr float kBeside = 3;
+    constexpr float kWithinReach = 16;
+    // A car, a machine or a desk stands behind those of the mall, the casino and the school.
+    const struct {
+        const char* site;
+        SavedGame save;
+        bool fromBehind;
+    } sites[] = {
+        {"Garages", Staffed().WithGarage("Garage B"), true},
+        {"CarMall", SavedGame::AfterIntro(), false},
+        {"Park", SavedGame::AfterIntro(), true},
+        {"RacingHall", SavedGame::AfterIntro(), true},
+        {"Casino", SavedGame::AfterIntro(), false},
+        {"School", SavedGame::AfterIntro(), false},
+    };
+    for (const glm::ivec2 phone : kPhones) {
+        options.runtime.screenSize = phone;
+        const bool isWide = phone.x > phone.y;
+        for (const auto& [site, save, fromBehind] : sites) {
+            Start(save);
+            std::vector<std::pair<std::string, Engine::Vec3>> places;
+            const auto addWaysUp = [&](const Engine::GameObject& pad) {
+                const Engine::Vec3 at = pad.Transform().Position();
+                places.emplace_back("in front of " + PathOf(pad), at - Engine::kForward * 2.5f);
+                if (fromBehind) places.emplace_back("behind " + PathOf(pad), at + Engine::kForward * 2.5f);
+            };
+            if (std::string_view(site) == "Garages") {
+                // Whether or not a garage shows a pad, the way out of it and past the next one leads by them.
+                for (const auto* garage : AllActive<Game::Drivers::DriverGarage>(Scene())) {
+                    addWaysUp(*garage->Object().FindChild("Pads"));
+                    if (garage->IsOwned())
+                        places.emplace_back("in " + garage->Object().Name(), garage->PlayerExitPoint().Position());
+                }
+            } else {
+                for (const auto* pad :
+                     Scene().Find(site)->GetAllInChildren<Game::UI::ActionContainer>(Engine::Search::ActiveOnly)) {
+                    addWaysUp(pad->Object());
+                }
+            }
+            Close();
+            ASSERT_FALSE(places.empty()) << site;
+            for (const auto& [where, at] : places) {
+                SavedGame standing = save;
+                Start(standing.StandingAt(at));
+                StepSeconds(1);
+                ASSERT_LT(glm::distance(Position(), at), 1) << SizeOf(phone) << ", " << where << Whereabouts();
+                for (const auto* pad : AllActive<Game::UI::ActionContainer>(Scene())) {
+                    const Engine::Vec3 offset = pad->Object().Transform().Position() - Position();
+                    const float away = glm::length(Vec2(offset.x, offset.z));
+                    if (away <= kBeside || (isWide && away <= kWithinReach)) {
+                        ExpectInClearView(PixelsOfPad(*pad),
+                                          SizeOf(phone) + ", " + where + ": " + PathOf(*pad->Object().Parent()));
+                    }
+                }
+                Close();
+            }
+        }
     }
 }
 

@@ -28,9 +28,13 @@ Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transfor
                      const std::vector<RectTransform*>& edges) {
     Scene& scene = workshop.scene;
     GameObject& rig = scene.Create("MainCamera");
-    const DataNode axisDown = cameras["axisDown"];
-    const Camera::Setup lens{.fieldOfView = cameras["fieldOfView"].AsFloat(),
-                             .axisDown = axisDown["upright"].AsFloat(),
+    const auto framing = [&](const char* shape) {
+        return ViewClearOfHud::Framing{.fieldOfView = cameras["fieldOfView"][shape].AsFloat(),
+                                       .axisDown = cameras["axisDown"][shape].AsFloat()};
+    };
+    const ViewClearOfHud::Framing upright = framing("upright");
+    const Camera::Setup lens{.fieldOfView = upright.fieldOfView,
+                             .axisDown = upright.axisDown,
                              .nearPlane = 4,
                              .farPlane = 200,
                              .layers = ~MaskOf(Game::Layers::ShowCar, Game::Layers::ShowDriver),
@@ -40,10 +44,8 @@ Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transfor
     Camera& ui = rig.AddChild("UICamera")
                      .Add<Camera>(Camera::Setup{
                          .fieldOfView = lens.fieldOfView, .axisDown = lens.axisDown, .layers = 0, .isOverlay = true});
-    rig.Add<ViewClearOfHud>(ViewClearOfHud::Setup{.cameras = {&main, &ui},
-                                                  .edges = edges,
-                                                  .axisDown = lens.axisDown,
-                                                  .wideAxisDown = axisDown["onItsSide"].AsFloat()});
+    rig.Add<ViewClearOfHud>(ViewClearOfHud::Setup{
+        .cameras = {&main, &ui}, .edges = edges, .upright = upright, .wide = framing("onItsSide")});
     return {.main = main,
             .ui = ui,
             .brain = rig.Add<CameraBrain>(cameras["blendSeconds"].AsFloat()),

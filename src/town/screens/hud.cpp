@@ -26,18 +26,19 @@ constexpr float kArrowRoomSide = 50;
 /// The band between the balances and the buttons along the bottom, in whose middle the navigation arrow is anchored,
 /// for an arrow on a button would read as "tap this". It keeps within the band on every phone but the tallest, on
 /// which its push reaches a little past both ends, under the balances and the buttons. `buttonsReach` is how far the
-/// buttons along the bottom reach up.
-Spot ArrowRoom(float buttonsReach, float top) {
-    return At::Inset(kArrowRoomSide, buttonsReach + Sizes::kGap, kArrowRoomSide, top);
+/// buttons along the bottom reach up, and `side` how far those along the sides reach in.
+Spot ArrowRoom(float buttonsReach, float top, float side) {
+    return At::Inset(side, buttonsReach + Sizes::kGap, side, top);
 }
 
 /// Upright the hint lies below the arrow. On a wide screen it sits beside the balances, and the arrow keeps a band as
-/// deep as itself below them, lest it seem to point at the settings button from a top corner.
+/// deep as itself below them, lest it seem to point at the settings button from a top corner, and keeps between the
+/// columns of buttons.
 Spot UprightArrowRoom() {
-    return ArrowRoom(kHudButtonsReach, Sizes::kTopBarHeight);
+    return ArrowRoom(kHudButtonsReach, Sizes::kTopBarHeight, kArrowRoomSide);
 }
 Spot WideArrowRoom() {
-    return ArrowRoom(kHudButtonsReachWide, Sizes::kTopBarHeight + kArrowSide);
+    return ArrowRoom(kHudButtonsReachWide, Sizes::kTopBarHeight + kArrowSide, kHudColumnsReachWide + Sizes::kGap);
 }
 
 ArrowView& BuildNavigationArrow(Scene& scene, const Theme& theme) {

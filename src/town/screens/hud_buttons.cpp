@@ -20,6 +20,8 @@ constexpr float kTilePitch = 174;
 constexpr int kTilesInRow = 6;
 constexpr float kRowMargin = (Canvas::kShorterSide - (kTilesInRow - 1) * kTilePitch - kTileSize.x) / 2;
 constexpr Vec2 kBubbleSize{168, 150};
+/// The button that leaves an activity hangs under the balances, by the left edge.
+constexpr Vec2 kExitInset{kGap, Sizes::kTopBarHeight + 10};
 
 /// The padlock on a button that the introduction keeps shut.
 class Padlock final : public Component {
@@ -89,6 +91,20 @@ Spot PlaceInRow(int index) {
                                    : At::BottomRight(kTileSize, inset(kTilesInRow - 1 - index));
 }
 
+/// On a wide screen each half of the row stands up along its side, read from the top down, and off the bottom edge:
+/// the view there is short, and what lies just behind the player, such as the pads beside the one that the player
+/// stands by, is drawn along the bottom, across the whole width.
+Spot PlaceInColumn(int index) {
+    constexpr int kInColumn = kTilesInRow / 2;
+    const float up = kHudColumnsFloor + static_cast<float>(kInColumn - 1 - index % kInColumn) * kTilePitch;
+    return index < kInColumn ? At::BottomLeft(kTileSize, {kRowMargin, up})
+                             : At::BottomRight(kTileSize, {kRowMargin, up});
+}
+static_assert(kRowMargin + kTileSize.x <= kHudColumnsReachWide, "the columns keep within their reach");
+static_assert(kHudColumnsFloor + (kTilesInRow / 2 - 1) * kTilePitch + kTileSize.y + kGap <=
+                  Canvas::kShorterSide - kExitInset.y - kTileSize.y,
+              "the left column ends under the button that leaves an activity");
+
 /// Where the buttons of an activity appear: under the thumb, above the row or in its gap.
 Pane AddActivityPlace(const Pane& screen) {
     constexpr Vec2 kSize{340, 170};
@@ -114,18 +130,23 @@ HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud
     const auto tile = [&](const std::string& name, const Spot& spot) -> UIButton& {
         return AddTile(screen, hud, name, spot);
     };
+    const auto inRow = [&](const std::string& name, int index) -> UIButton& {
+        UIButton& button = tile(name, PlaceInRow(index));
+        button.Object().Add<WideScreenSpot>(PlaceInRow(index), PlaceInColumn(index));
+        return button;
+    };
     auto& gameUI = screen.Object().Add<GameUI>(GameUI::Setup{
         .spinButton = AddSlotButton(activity, "SpinButton", hud["slotMachine"]["spin"], theme.Colors().green),
         .stopButton = AddSlotButton(activity, "StopButton", hud["slotMachine"]["stop"], theme.Colors().red),
-        .drivingRewardsButton = tile("DrivingRewardsButton", PlaceInRow(3)),
-        .runningRewardsButton = tile("RunningRewardsButton", PlaceInRow(2)),
-        .collectionButton = tile("CollectionButton", PlaceInRow(1)),
-        .shopButton = tile("ShopButton", PlaceInRow(5)),
+        .drivingRewardsButton = inRow("DrivingRewardsButton", 3),
+        .runningRewardsButton = inRow("RunningRewardsButton", 2),
+        .collectionButton = inRow("CollectionButton", 1),
+        .shopButton = inRow("ShopButton", 5),
         .settingsButton = tile("SettingsButton", At::TopRight({110, 116}, {kGap, kGap})),
-        .exitButton = tile("ExitButton", At::TopLeft(kTileSize, {kGap, Sizes::kTopBarHeight + 10})),
+        .exitButton = tile("ExitButton", At::TopLeft(kTileSize, kExitInset)),
         .homeButton = AddTile(activity, hud, "HomeButton", At::Center({200, kTileSize.y})),
-        .skillsButton = tile("SkillsButton", PlaceInRow(4)),
-        .missionsButton = tile("MissionsButton", PlaceInRow(0))});
+        .skillsButton = inRow("SkillsButton", 4),
+        .missionsButton = inRow("MissionsButton", 0)});
 
     gameUI.SpinButton().Object().SetActive(false);
     gameUI.StopButton().Object().SetActive(false);

@@ -17,6 +17,10 @@ struct HudButtons {
 inline constexpr float kHudButtonsReach = 400;
 /// On a wide screen an activity's buttons sit in the row's gap, so only the row counts, with its padlocks.
 inline constexpr float kHudButtonsReachWide = 200;
+/// On a wide screen the row stands up in two columns along the sides instead: how far in from each side they reach,
+/// and how high above the bottom they begin, under the button that leaves an activity.
+inline constexpr float kHudColumnsReachWide = 200;
+inline constexpr float kHudColumnsFloor = 220;
 
 /// The row of buttons that open the panels, and those that come and go with an activity.
 HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud);

@@ -27,11 +27,13 @@ void ViewClearOfHud::LateUpdate() {
         if (high >= screen.y - alongEdge) top = std::max(top, screen.y - low);
         if (low <= alongEdge) bottom = std::max(bottom, high);
     }
+    const Framing& framing = screen.x > screen.y ? _wide : _upright;
     for (Camera* camera : _cameras) {
         if (!camera) continue;
         camera->Settings().coveredTop = top / screen.y;
         camera->Settings().coveredBottom = bottom / screen.y;
-        camera->Settings().axisDown = screen.x > screen.y ? _wideAxisDown : _axisDown;
+        camera->Settings().fieldOfView = framing.fieldOfView;
+        camera->Settings().axisDown = framing.axisDown;
     }
 }
 

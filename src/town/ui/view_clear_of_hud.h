@@ -9,24 +9,32 @@
 namespace Town {
 
 /// Tells the cameras how far the bars along the screen's top and bottom reach into the picture, so that the view
-/// keeps clear of them. Only what hangs from an edge counts: a hint that floats lower down is passing, and the view
-/// does not jump for it.
+/// keeps clear of them, and how to frame an upright picture or a wide one. Only what hangs from an edge counts: a
+/// hint that floats lower down is passing, and the view does not jump for it.
 class ViewClearOfHud final : public Component {
 public:
+    struct Framing {
+        /// Degrees across the shorter side of the clear part.
+        float fieldOfView;
+        /// Where the cameras' axis meets the clear part, as a share of its height from the top.
+        float axisDown;
+    };
+
     struct Setup {
         std::vector<Camera*> cameras;
         /// Widgets that may lie along the top or the bottom edge.
         std::vector<RectTransform*> edges;
-        /// Where the cameras' axis meets the clear part of an upright picture and of a wide one. A wide picture is
-        /// short of height, and shows more of what lies ahead with its axis lower.
-        float axisDown, wideAxisDown;
+        /// A wide picture is short of height, and its clear part reaches down to the bottom edge, for the HUD's
+        /// buttons stand along the sides there: it takes in more, to show what lies just behind the player as well
+        /// as what lies ahead.
+        Framing upright, wide;
     };
 
     explicit ViewClearOfHud(const Setup& setup)
         : _cameras(setup.cameras.begin(), setup.cameras.end()),
           _edges(setup.edges.begin(), setup.edges.end()),
-          _axisDown(setup.axisDown),
-          _wideAxisDown(setup.wideAxisDown) {}
+          _upright(setup.upright),
+          _wide(setup.wide) {}
 
 private:
     void Inject(Container& container) override { container.Fill(_screen); }
@@ -35,7 +43,7 @@ private:
 
     std::vector<Handle<Camera>> _cameras;
     std::vector<Handle<RectTransform>> _edges;
-    float _axisDown, _wideAxisDown;
+    Framing _upright, _wide;
     const Screen* _screen = nullptr;
 };
 
