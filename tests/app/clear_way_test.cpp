@@ -49,6 +49,8 @@ constexpr float kHalfAStride = 0.05f;
 /// Frames in which a player who walks off may gain less than that, as in turning round a corner of the car.
 constexpr int kMostFramesHeldUpGettingOut = 3;
 constexpr float kHandsBreadth = 0.08f;
+/// From one place to the next lot, holding the stick towards the arrow all the way.
+constexpr float kMostSecondsToTheNextLot = 30;
 
 constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
 
@@ -177,6 +179,33 @@ TEST_F(ClearWay, AtEitherEndOfAFareAPushStraightAheadTakesTheCarOutOfTheBayOntoT
         ASSERT_TRUE(Tap("Continue") && StepUntil([this] { return player.Car()->IsDriving(); }, 2));
         drivesOntoTheRoad(fare->Name() + " after the passenger has got out");
     }
+}
+
+TEST_F(ClearWay, FromTheFirstFaresDropOffTheStickHeldTowardsTheRacingHallsArrowTakesTheCarIntoItsBay) {
+    Begin();
+    int completed = 0;
+    Scope counting;
+    Progress().OnMissionComplete().Subscribe(counting, [&completed] { ++completed; });
+    // The car and house, then the fare; its result stays up until the player closes it.
+    ASSERT_TRUE(newcomer.PlayUntil([&] { return completed == 2 && Offers("Continue"); }, 300)) << Whereabouts();
+    Game::Objects::Car& car = *player.Car();
+    ASSERT_EQ(BayOf("Bakery Stop").Car().Value(), &car) << Whereabouts();
+    ASSERT_TRUE(Tap("Continue") && StepUntil([&] { return Goal() && car.IsDriving(); }, 2)) << Whereabouts();
+    Game::Objects::Parking& hall = BayOf("RacingHall");
+    ASSERT_EQ(Goal(), &hall.DestinationArrow());
+
+    stuck->Lap();
+    const Vec3 arrow = Goal()->Transform().Position();
+    const bool isIn = StepUntil(
+        [&] {
+            const Vec3 way = Normalized((arrow - Position()) * Vec3(1, 0, 1));
+            PushStick({way.x, way.z});
+            return hall.Car().Value() == &car && Offers("ExitCar");
+        },
+        kMostSecondsToTheNextLot);
+    ReleaseStick();
+    EXPECT_TRUE(isIn) << Whereabouts();
+    EXPECT_LT(stuck->Lap(), kMostStuckSeconds);
 }
 
 TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
