@@ -48,6 +48,17 @@ protected:
         return window.Add<ScrollView>(ScrollView::Setup{RectTransform::Of(AddBox(window, {0, 0, 1080, 3000}))});
     }
 
+    /// A button named "world" lying on the ground before the main camera, which sees it round x 260 on the screen.
+    void AddWorldButton() {
+        GameObject& camera = scene.Create("Camera");
+        camera.Transform().SetPose({0, 10, -10}, FromEuler({45, 0, 0}));
+        camera.Add<Camera>(Camera::Setup{.isMain = true});
+        GameObject& ground = AddCanvas({.space = CanvasSpace::World});
+        ground.Transform().SetEulerAngles({90, 0, 0});
+        ground.Transform().SetLocalScale(Vec3(0.01f));
+        AddButton(ground, {-100, -100, 200, 200}, "world");
+    }
+
     std::vector<std::string> clicks;
 };
 
@@ -113,13 +124,7 @@ TEST_F(CanvasTouch, EachFingerKeepsItsOwnButtonAndASecondOneAddsNoClick) {
 }
 
 TEST_F(CanvasTouch, WorldButtonsAreTouchedBetweenTheScreenCanvases) {
-    GameObject& camera = scene.Create("Camera");
-    camera.Transform().SetPose({0, 10, -10}, FromEuler({45, 0, 0}));
-    camera.Add<Camera>(Camera::Setup{.isMain = true});
-    GameObject& ground = AddCanvas({.space = CanvasSpace::World});
-    ground.Transform().SetEulerAngles({90, 0, 0});
-    ground.Transform().SetLocalScale(Vec3(0.01f));
-    AddButton(ground, {-100, -100, 200, 200}, "world");
+    AddWorldButton();
     AddButton(AddCanvas({.sortOrder = -1}), {0, 0, 1080, 2160}, "below");
     AddButton(screen, {560, 0, 520, 2160}, "above");
 
@@ -128,13 +133,7 @@ TEST_F(CanvasTouch, WorldButtonsAreTouchedBetweenTheScreenCanvases) {
 }
 
 TEST_F(CanvasTouch, ADragThatStartsOnAWorldButtonGoesToWhatLiesBeneathTheTown) {
-    GameObject& camera = scene.Create("Camera");
-    camera.Transform().SetPose({0, 10, -10}, FromEuler({45, 0, 0}));
-    camera.Add<Camera>(Camera::Setup{.isMain = true});
-    GameObject& ground = AddCanvas({.space = CanvasSpace::World});
-    ground.Transform().SetEulerAngles({90, 0, 0});
-    ground.Transform().SetLocalScale(Vec3(0.01f));
-    AddButton(ground, {-100, -100, 200, 200}, "world");
+    AddWorldButton();
     std::vector<std::string> heard;
     AddBox(AddCanvas({.sortOrder = -1}), {0, 0, 1080, 2160}).Add<Feeler>(heard);
     AddButton(screen, {560, 0, 520, 2160}, "above");

@@ -11,11 +11,11 @@
 namespace Game::Controllers {
 namespace {
 
+using Layers::kFeelerHeight;
+
 constexpr float kRingSpacing = 1.5f;
 constexpr int kRingCount = 40;
 constexpr int kSpotsPerRing = 16;
-/// Things are looked for at this height, clear of the ground and below the top of any fence.
-constexpr float kFeelerHeight = 0.5f;
 constexpr float kDriverRadius = 0.5f;
 
 Vec3 AtFeelerHeight(Vec3 position) {

@@ -18,8 +18,8 @@
 namespace Game::Controllers {
 namespace {
 
-/// Walls and cars are felt for at this height, clear of the ground and below the top of any fence.
-constexpr float kFeelerHeight = 0.5f;
+using Layers::kFeelerHeight;
+
 /// What the walking player takes up, with a little to spare, above what a walker steps over, such as a kerb.
 constexpr Vec3 kStandingRoom{1.1f, 0.8f, 1.1f};
 constexpr float kSteppedOver = 0.25f;

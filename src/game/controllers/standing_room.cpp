@@ -14,13 +14,13 @@
 namespace Game::Controllers {
 namespace {
 
+using Layers::kFeelerHeight;
+
 /// Cars that only touch are let be: their contacts part them as they move off.
 constexpr float kLeewayAmongCars = 0.3f;
 /// Physics pushes a car out of a wall that it stands partly inside; one that is in too deep to get out within this
 /// far beyond its own size would stay hidden there.
 constexpr float kWayOut = 1;
-/// Walls and cars are looked for at this height, clear of the ground and below the top of any fence.
-constexpr float kFeelerHeight = 0.5f;
 /// Two drivers whose feet are closer than this stand inside each other.
 constexpr float kDriverWidth = 0.5f;
 
