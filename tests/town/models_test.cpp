@@ -94,6 +94,17 @@ TEST_F(ModelsTest, IncludesAreRecolouredShadeForShadeAndBringTheirAnchorsAndSoli
     EXPECT_NEAR(glm::distance(shown.Get<BoxCollider>()->Size(), Vec3(4, 2, 1)), 0, 0.001f);
 }
 
+TEST_F(ModelsTest, AnIncludeGivesTheTurnsThatItsModelNames) {
+    models.Add(DataNode::Parse(
+        R"({"piece_sample_door": [{"group": [{"anchor": "door", "at": [0, 0, 2]}], "turn": "way"}]})", "samples.json"));
+    const Model& east = Define(R"({"model": "piece_sample_door", "turns": {"way": 90}})");
+    const Model& west = Define(R"({"model": "piece_sample_door", "turns": {"way": -90}})");
+    EXPECT_NEAR(glm::distance(east.AnchorNamed("door").position, Vec3(2, 0, 0)), 0, 0.001f);
+    EXPECT_NEAR(glm::distance(west.AnchorNamed("door").position, Vec3(-2, 0, 0)), 0, 0.001f);
+    EXPECT_THAT([&] { models.Model("piece_sample_door"); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("piece_sample_door[0].turn must be a yaw")));
+}
+
 TEST_F(ModelsTest, MistakesAreReportedWithFileAndField) {
     const std::pair<std::string, std::string> mistakes[] = {
         {R"({"model": "sample0"})", "samples.json: sample0[0].model includes itself"},

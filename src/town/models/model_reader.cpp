@@ -14,8 +14,8 @@ namespace Town {
 namespace {
 
 constexpr int kDeepestInclude = 12;
-constexpr std::string_view kCommonFields[] = {"at",      "turn",   "face",   "scale",  "color",
-                                              "recolor", "mirror", "repeat", "around", "part"};
+constexpr std::string_view kCommonFields[] = {"at",    "turn",   "face",   "scale",  "color", "recolor",
+                                              "turns", "mirror", "repeat", "around", "part"};
 
 /// What a shape inherits from the groups and includes around it.
 struct Context {
@@ -24,6 +24,8 @@ struct Context {
     std::optional<Color> color;
     /// From the colour names used here to the palette's.
     std::map<std::string, std::string> recoloring;
+    /// The turns that the shapes here may name.
+    NamedTurns turns;
     int includeDepth = 0;
     bool isInPart = false;
 };
@@ -60,7 +62,7 @@ private:
 
     void ReadShapes(const DataNode& shapes, const Context& context) {
         for (const DataNode& shape : shapes.Items()) {
-            for (const ShapeCopy& copy : PlaceCopies(shape)) {
+            for (const ShapeCopy& copy : PlaceCopies(shape, context.turns)) {
                 const Context inner = Enter(shape, copy, context);
                 const std::optional<DataNode> part = shape.Find("part");
                 if (part && !context.isInPart) {
@@ -80,6 +82,9 @@ private:
         }
         if (const std::optional<DataNode> recolor = shape.Find("recolor")) {
             for (const auto& [from, to] : recolor->Fields()) inner.recoloring[from] = ColorName(to, copy.index, outer);
+        }
+        if (const std::optional<DataNode> turns = shape.Find("turns")) {
+            for (const auto& [name, yaw] : turns->Fields()) inner.turns[name] = yaw.AsFloat();
         }
         return inner;
     }

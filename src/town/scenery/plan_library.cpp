@@ -81,10 +81,12 @@ PlanLibrary::PlanLibrary(const Assets& assets, ModelLibrary& models) : _models(m
     for (const auto& [name, entry] : assets.Load("town/surfaces.json").Fields()) {
         _surfaces.emplace(name, Surface::Read(entry, models));
     }
-    for (const std::string& file : assets.List("town/plans")) {
-        for (const auto& [name, entries] : assets.Load(file).Fields()) {
-            if (!_sources.emplace(name, entries).second) entries.Fail("is the name of another plan");
-        }
+    for (const std::string& file : assets.List("town/plans")) Add(assets.Load(file));
+}
+
+void PlanLibrary::Add(const DataNode& file) {
+    for (const auto& [name, entries] : file.Fields()) {
+        if (!_sources.emplace(name, entries).second) entries.Fail("is the name of another plan");
     }
 }
 

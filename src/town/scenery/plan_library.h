@@ -15,6 +15,9 @@ class PlanLibrary {
 public:
     PlanLibrary(const Assets& assets, ModelLibrary& models);
 
+    /// Takes in one more file's plans.
+    void Add(const DataNode& file);
+
     const Plan& Named(const std::string& name);
 
 private:
