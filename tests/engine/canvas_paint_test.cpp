@@ -20,7 +20,7 @@ protected:
     DrawList Draw() {
         StepFrames(1);
         DrawList list;
-        for (const bool low : {true, false}) canvases.DrawScreen(list, low);
+        for (const CanvasBand band : {CanvasBand::LowScreen, CanvasBand::Screen}) canvases.DrawScreen(band, list);
         return list;
     }
 

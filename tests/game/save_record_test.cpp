@@ -5,6 +5,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/preference_store.h"
 #include "foundation/services/i_prefs_service.h"
+#include "game/data/bodies.h"
 #include "game/data/layers.h"
 #include "game/objects/house.h"
 #include "support/game_fixture.h"
@@ -24,7 +25,7 @@ protected:
     /// Whether a thing standing there has drivable ground below it and no wall in it.
     bool IsOnFreeGround(Vec3 position) const {
         auto& physics = Get<PhysicsWorld>();
-        const Vec3 feet{position.x, 0.5f, position.z};
+        const Vec3 feet{position.x, Game::Bodies::kFeelerHeight, position.z};
         return physics.Raycast({feet, -kUp}, 2, MaskOf(Game::Layers::Driveable)) &&
                physics.IsFree(Volume::Box(feet, Vec3(0.4f)), MaskOf(Game::Layers::Default));
     }

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/error.h"
 #include "engine/physics/box_collider.h"
+#include "game/data/bodies.h"
 #include "support/engine_fixture.h"
 #include "town/models/model_objects.h"
 
@@ -92,6 +94,17 @@ TEST_F(ModelsTest, IncludesAreRecolouredShadeForShadeAndBringTheirAnchorsAndSoli
     EXPECT_NEAR(glm::distance(shown.Get<BoxCollider>()->Size(), Vec3(4, 2, 1)), 0, 0.001f);
 }
 
+TEST_F(ModelsTest, AnIncludeGivesTheTurnsThatItsModelNames) {
+    models.Add(DataNode::Parse(
+        R"({"piece_sample_door": [{"group": [{"anchor": "door", "at": [0, 0, 2]}], "turn": "way"}]})", "samples.json"));
+    const Model& east = Define(R"({"model": "piece_sample_door", "turns": {"way": 90}})");
+    const Model& west = Define(R"({"model": "piece_sample_door", "turns": {"way": -90}})");
+    EXPECT_NEAR(glm::distance(east.AnchorNamed("door").position, Vec3(2, 0, 0)), 0, 0.001f);
+    EXPECT_NEAR(glm::distance(west.AnchorNamed("door").position, Vec3(-2, 0, 0)), 0, 0.001f);
+    EXPECT_THAT([&] { models.Model("piece_sample_door"); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("piece_sample_door[0].turn must be a yaw")));
+}
+
 TEST_F(ModelsTest, MistakesAreReportedWithFileAndField) {
     const std::pair<std::string, std::string> mistakes[] = {
         {R"({"model": "sample0"})", "samples.json: sample0[0].model includes itself"},
@@ -105,6 +118,24 @@ TEST_F(ModelsTest, MistakesAreReportedWithFileAndField) {
         {R"({"solid": [1, 1, 1], "repeat": [3]})", "[0].repeat must be"},
     };
     for (const auto& [shapes, message] : mistakes) {
+        EXPECT_THAT([&] { Define(shapes); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(message)));
+    }
+}
+
+// The player steps over a kerb, and where the game looks for room it feels for walls at one height: a solid must be
+// low enough for the one or tall enough for the other.
+TEST_F(ModelsTest, ASolidOnTheGroundIsSteppedOverOrFeltAsAWall) {
+    using Game::Bodies::kFeelerHeight;
+    using Game::Bodies::kStepHeight;
+    EXPECT_EQ(Define(fmt::format(R"({{"solid": [1, {}, 0.4]}})", kStepHeight)).solids.size(), 1u);
+    EXPECT_EQ(Define(fmt::format(R"({{"solid": [1, {}, 1]}})", kFeelerHeight + 0.1f)).solids.size(), 1u);
+    EXPECT_EQ(Define(R"({"solid": [1, 0.2, 1], "at": [0, 2, 0]})").solids.size(), 1u);
+
+    const std::pair<std::string, std::string> tooHigh[] = {
+        {R"({"solid": [1, 0.3, 0.4]})", "[0].solid reaches 0.3 m high, above the 0.25 m that the player steps over"},
+        {R"({"model": "low_kerb", "scale": [1, 1.5, 1]})", "props.json: low_kerb[1].solid reaches 0.3 m high"},
+    };
+    for (const auto& [shapes, message] : tooHigh) {
         EXPECT_THAT([&] { Define(shapes); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr(message)));
     }
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/mesh_renderer.h"
+#include "town/reading.h"
 #include "town/scenery/plan_library.h"
 #include "town/scenery_fixture.h"
 #include "town/screens/world_widgets.h"
@@ -70,38 +71,19 @@ private:
     }
 };
 
-TEST_F(SceneryTest, NothingSolidStandsOnRoadsPavementsOrTheGroundThatTheGameUses) {
+TEST_F(SceneryTest, NothingSolidStandsOnRoadsPavementsOrTheGroundOfTheBonusMissions) {
     constexpr float kClearWidth = 16.4f;
     for (const auto& [from, to] : layout.Roads().Stretches()) {
         const Vec3 size = to - from + kClearWidth;
         EXPECT_TRUE(IsClear((from + to) / 2.0f, size.x, size.z)) << "north or east of " << from.x << ", " << from.z;
     }
 
-    struct Reserved {
-        std::string site;
-        float west, south, east, north;
-    };
-    std::vector<Reserved> areas = {
-        {"home", -23, -24, 23, 24},
-        {"home", -41, -24, 41, 9},
-        {"mall", -23, -24, 23, 9.1f},
-        {"school", -14.9f, -24, 14.9f, -3},
-        {"casino", -15.9f, -24, 15.9f, -4},
-        {"racing_hall", -13.9f, -24, -2.55f, -13.15f},
-        {"racing_hall", -2.05f, -24, 13.9f, -6},
-        {"racing_hall", -13.9f, -12.65f, 13.9f, -6},
-        {"station", -13, -24, 13, -15.3f},
-        {"station", -13, -14.7f, 13, 9},
-        {"field", -20, -24, 20, 20},
-        {"maze", -21, -21, 21, 21},
-    };
-    for (const Layout::Lot& lot : layout.Lots()) {
-        const bool isTaxiStop = !lot.site.empty() && std::isupper(lot.site.front());
-        if (isTaxiStop) areas.push_back({lot.site, -11, -24, 11, -15.5f});
-    }
-    for (const auto& [site, west, south, east, north] : areas) {
-        const Vec3 centre = layout.Site(site) + Vec3(west + east, 0, south + north) / 2.0f;
-        EXPECT_TRUE(IsClear(centre, east - west, north - south)) << site;
+    // The ground of the bonus missions, which build their own fields and mazes on it.
+    for (const auto& [name, mission] : assets.Load("bonus_missions.json").Fields()) {
+        const std::optional<DataNode> room = mission.IsList() ? std::nullopt : mission.Find("room");
+        if (!room) continue;
+        const Vec3 centre = layout.Site(mission["site"].AsText()) + ReadGround(mission["at"]);
+        EXPECT_TRUE(IsClear(centre, room->AsVec2().x, room->AsVec2().y)) << name;
     }
 }
 

@@ -95,7 +95,7 @@ private:
 
     Controllers::IGameController* _gameController = nullptr;
     Controllers::ILapsController* _lapsController = nullptr;
-    Controllers::FreeGround _freeGround{Controllers::FreeGround::kCarFootprint};
+    Controllers::FreeGround _freeGround{Bodies::kCarFootprint};
 
     bool _isOwned = false;
     std::int64_t _totalEarned = 0;

@@ -42,7 +42,7 @@ private:
     std::vector<Race*> _races;
     Controllers::IPlayerStateController* _playerStateController = nullptr;
     Controllers::IGameController* _gameController = nullptr;
-    Controllers::FreeGround _freeGround{Controllers::FreeGround::kCarFootprint};
+    Controllers::FreeGround _freeGround{Bodies::kCarFootprint};
     /// Owns the waits for the current run's result.
     Scope _run;
     /// The car that races. The player may have been given another by the time it is brought back.

@@ -12,6 +12,11 @@ float Canvas::ScaleFactor() const {
     return _root->_setup.space == CanvasSpace::Screen ? _root->Transform().LocalScale().x : 1;
 }
 
+CanvasBand Canvas::Band() const {
+    if (_setup.space == CanvasSpace::World) return _setup.sortOrder > 0 ? CanvasBand::RaisedWorld : CanvasBand::World;
+    return _setup.sortOrder < 0 ? CanvasBand::LowScreen : CanvasBand::Screen;
+}
+
 Camera* Canvas::WorldCamera() const {
     if (_root->_setup.space == CanvasSpace::Screen) return nullptr;
     return _root->_worldCamera ? _root->_worldCamera.Get() : Scene().Services().Resolve<CameraList>().Main();

@@ -7,6 +7,19 @@ namespace Engine {
 
 enum class CanvasSpace { Screen, World };
 
+/// The bands in which canvases are drawn over one camera's scene, from the bottom up. A canvas's space and its sort
+/// order give its band.
+enum class CanvasBand {
+    /// World canvases of order 0 and below, drawn with the scene.
+    World,
+    /// Screen canvases below order 0, once a frame, over the first scene on the screen.
+    LowScreen,
+    /// World canvases above order 0.
+    RaisedWorld,
+    /// The other screen canvases, over everything.
+    Screen,
+};
+
 /// The root of a tree of widgets, which are drawn parents first and children in order. Disabling it hides the tree
 /// and stops its touches while the objects stay active. That is all a canvas inside another canvas does.
 ///
@@ -31,6 +44,7 @@ public:
     explicit Canvas(const Setup& setup) : _setup(setup) {}
 
     const Setup& Settings() const { return _setup; }
+    CanvasBand Band() const;
     /// Screen pixels to a canvas unit; 1 in world space.
     float ScaleFactor() const;
 

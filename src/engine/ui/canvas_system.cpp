@@ -103,15 +103,15 @@ void CanvasSystem::ProcessInput() {
     }
 }
 
-void CanvasSystem::DrawWorld(const Camera& camera, DrawList& list, bool raised) {
+void CanvasSystem::DrawWorld(CanvasBand band, const Camera& camera, DrawList& list) {
     for (const Canvas* canvas : WorldCanvases(&camera)) {
-        if ((canvas->Settings().sortOrder > 0) == raised) Draw(*canvas, &camera, *_atlas, list);
+        if (canvas->Band() == band) Draw(*canvas, &camera, *_atlas, list);
     }
 }
 
-void CanvasSystem::DrawScreen(DrawList& list, bool low) {
+void CanvasSystem::DrawScreen(CanvasBand band, DrawList& list) {
     for (const Canvas* canvas : ScreenCanvases()) {
-        if ((canvas->Settings().sortOrder < 0) == low) Draw(*canvas, nullptr, *_atlas, list);
+        if (canvas->Band() == band) Draw(*canvas, nullptr, *_atlas, list);
     }
 }
 

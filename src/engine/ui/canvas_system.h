@@ -18,6 +18,7 @@ class Font;
 class Input;
 class Screen;
 class TouchRouter;
+enum class CanvasBand;
 enum class CanvasSpace;
 struct PlacedWidget;
 
@@ -40,11 +41,11 @@ public:
     /// Follows the screen's size and delivers this frame's pointer events.
     void ProcessInput();
 
-    /// Appends the world canvases that `camera` sees, of an order above 0 or of the rest: the depth-tested ones
-    /// first, each kind from far to near.
-    void DrawWorld(const Camera& camera, DrawList& list, bool raised);
-    /// Appends the screen canvases of an order below 0, which lie between the two kinds of world canvases, or the rest.
-    void DrawScreen(DrawList& list, bool low);
+    /// Appends the world canvases of `band` that `camera` sees: the depth-tested ones first, each kind from far to
+    /// near.
+    void DrawWorld(CanvasBand band, const Camera& camera, DrawList& list);
+    /// Appends the screen canvases of `band`.
+    void DrawScreen(CanvasBand band, DrawList& list);
 
     /// The interactable buttons that a tap would click, from the topmost down.
     std::vector<ReachableButton> ReachableButtons();

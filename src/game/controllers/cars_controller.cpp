@@ -20,7 +20,7 @@ constexpr Vec3 kMallRotation{0, 180, 0};
 
 }  // namespace
 
-CarsController::CarsController() : _freeGround(FreeGround::kCarFootprint) {}
+CarsController::CarsController() : _freeGround(Bodies::kCarFootprint) {}
 
 void CarsController::Inject(Container& container) {
     _container = &container;

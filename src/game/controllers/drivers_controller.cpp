@@ -12,7 +12,7 @@
 namespace Game::Controllers {
 namespace {}  // namespace
 
-DriversController::DriversController() : _freeGround(FreeGround::kDriverFootprint) {}
+DriversController::DriversController() : _freeGround(Bodies::kDriverFootprint) {}
 
 void DriversController::Inject(Container& container) {
     _container = &container;

@@ -11,12 +11,12 @@
 namespace Game::Controllers {
 namespace {
 
-using Layers::kFeelerHeight;
+using Bodies::kDriverRadius;
+using Bodies::kFeelerHeight;
 
 constexpr float kRingSpacing = 1.5f;
 constexpr int kRingCount = 40;
 constexpr int kSpotsPerRing = 16;
-constexpr float kDriverRadius = 0.5f;
 
 Vec3 AtFeelerHeight(Vec3 position) {
     return {position.x, kFeelerHeight, position.z};

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/di/container.h"
+#include "game/data/bodies.h"
 #include "game/forward.h"
 
 namespace Engine {
@@ -17,17 +18,13 @@ namespace Game::Controllers {
 /// Finds room for a new car or driver, so that one is always placed and never on top of anything.
 class FreeGround {
 public:
-    /// The largest car, with room to get in.
-    static constexpr Vec2 kCarFootprint{3.6f, 5.6f};
-    static constexpr Vec2 kDriverFootprint{1.5f, 1.5f};
-
     /// Where a thing is put down, and the way it faces.
     struct Place {
         Vec3 position;
         Quat rotation = kNoRotation;
     };
 
-    /// `footprint` is the width and length of what is to be placed.
+    /// `footprint` is the width and length of what is to be placed, as in `Bodies`.
     explicit FreeGround(Vec2 footprint) : _footprint(footprint) {}
 
     void Inject(Container& container);

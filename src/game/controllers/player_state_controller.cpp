@@ -8,6 +8,7 @@
 #include "engine/render/virtual_camera.h"
 #include "game/components/car_components.h"
 #include "game/controllers/i_game_controller.h"
+#include "game/data/bodies.h"
 #include "game/data/layers.h"
 #include "game/objects/car.h"
 #include "game/objects/destination_arrow.h"
@@ -18,11 +19,9 @@
 namespace Game::Controllers {
 namespace {
 
-using Layers::kFeelerHeight;
-
-/// What the walking player takes up, with a little to spare, above what a walker steps over, such as a kerb.
-constexpr Vec3 kStandingRoom{1.1f, 0.8f, 1.1f};
-constexpr float kSteppedOver = 0.25f;
+using Bodies::kFeelerHeight;
+using Bodies::kPlayerRoom;
+using Bodies::kStepHeight;
 
 }  // namespace
 
@@ -114,8 +113,8 @@ bool PlayerStateController::IsRoomToStand(const Objects::Car& car, Vec3 point) c
     // Reached from inside the car without going through a wall, and with nothing solid where the player would stand.
     const float reach = glm::distance(centre, feet);
     if (_physics->Raycast({centre, Normalized(feet - centre)}, reach, MaskOf(Layers::Default))) return false;
-    const Vec3 roomCentre{feet.x, kSteppedOver + kStandingRoom.y / 2, feet.z};
-    const Volume room = Volume::Box(roomCentre, kStandingRoom, car.Transform().Rotation());
+    const Vec3 roomCentre{feet.x, kStepHeight + kPlayerRoom.y / 2, feet.z};
+    const Volume room = Volume::Box(roomCentre, kPlayerRoom, car.Transform().Rotation());
     return std::ranges::all_of(
         _physics->SolidsIn(room, _physics->LayersMetBy(Layers::Player)),
         [&car](const Collider* solid) { return solid->Object().GetInParents<Objects::Car>() == &car; });

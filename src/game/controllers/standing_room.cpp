@@ -8,21 +8,21 @@
 #include "activities/drivers/driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "game/data/bodies.h"
 #include "game/data/layers.h"
 #include "game/objects/car.h"
 
 namespace Game::Controllers {
 namespace {
 
-using Layers::kFeelerHeight;
+using Bodies::kDriverRadius;
+using Bodies::kFeelerHeight;
 
 /// Cars that only touch are let be: their contacts part them as they move off.
 constexpr float kLeewayAmongCars = 0.3f;
 /// Physics pushes a car out of a wall that it stands partly inside; one that is in too deep to get out within this
 /// far beyond its own size would stay hidden there.
 constexpr float kWayOut = 1;
-/// Two drivers whose feet are closer than this stand inside each other.
-constexpr float kDriverWidth = 0.5f;
 
 /// The part of a body that is further than `leeway` inside whatever it overlaps.
 Volume CoreOf(Volume body, float leeway) {
@@ -106,7 +106,7 @@ std::string StandingRoom::ObstacleFor(Vec3 driver, std::span<const Drivers::Driv
     if (IsInWall(Volume::Box({driver.x, kFeelerHeight, driver.z}, kZero))) return "a wall";
     for (const Drivers::Driver* other : drivers) {
         const Vec3 offset = other->Transform().Position() - driver;
-        if (glm::length(Vec2(offset.x, offset.z)) < kDriverWidth) return Named(*other);
+        if (glm::length(Vec2(offset.x, offset.z)) < kDriverRadius) return Named(*other);
     }
     return "";
 }

@@ -57,8 +57,8 @@ private:
     const SceneList<Drivers::DriverGarage>* _driverGarages = nullptr;
     Objects::HomeCarsPoints* _homeCarsPoints = nullptr;
     Objects::HomeDriversPoints* _homeDriversPoints = nullptr;
-    FreeGround _groundForCars{FreeGround::kCarFootprint};
-    FreeGround _groundForDrivers{FreeGround::kDriverFootprint};
+    FreeGround _groundForCars{Bodies::kCarFootprint};
+    FreeGround _groundForDrivers{Bodies::kDriverFootprint};
     StandingRoom _standingRoom;
 };
 

@@ -27,7 +27,4 @@ inline constexpr Layer FinishLine = 9;
 inline constexpr Layer ShowCar = 10;
 inline constexpr Layer ShowDriver = 11;
 
-/// The height at which walls and cars are felt for: clear of the ground and the kerbs, below the top of any fence.
-inline constexpr float kFeelerHeight = 0.5f;
-
 }  // namespace Game::Layers

@@ -1,7 +1,10 @@
 #include "town/models/model_reader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "game/data/bodies.h"
 #include "town/models/model_library.h"
 #include "town/models/shape_placement.h"
 #include "town/models/shapes.h"
@@ -11,8 +14,8 @@ namespace Town {
 namespace {
 
 constexpr int kDeepestInclude = 12;
-constexpr std::string_view kCommonFields[] = {"at",      "turn",   "face",   "scale",  "color",
-                                              "recolor", "mirror", "repeat", "around", "part"};
+constexpr std::string_view kCommonFields[] = {"at",    "turn",   "face",   "scale",  "color", "recolor",
+                                              "turns", "mirror", "repeat", "around", "part"};
 
 /// What a shape inherits from the groups and includes around it.
 struct Context {
@@ -21,6 +24,8 @@ struct Context {
     std::optional<Color> color;
     /// From the colour names used here to the palette's.
     std::map<std::string, std::string> recoloring;
+    /// The turns that the shapes here may name.
+    NamedTurns turns;
     int includeDepth = 0;
     bool isInPart = false;
 };
@@ -57,7 +62,7 @@ private:
 
     void ReadShapes(const DataNode& shapes, const Context& context) {
         for (const DataNode& shape : shapes.Items()) {
-            for (const ShapeCopy& copy : PlaceCopies(shape)) {
+            for (const ShapeCopy& copy : PlaceCopies(shape, context.turns)) {
                 const Context inner = Enter(shape, copy, context);
                 const std::optional<DataNode> part = shape.Find("part");
                 if (part && !context.isInPart) {
@@ -77,6 +82,9 @@ private:
         }
         if (const std::optional<DataNode> recolor = shape.Find("recolor")) {
             for (const auto& [from, to] : recolor->Fields()) inner.recoloring[from] = ColorName(to, copy.index, outer);
+        }
+        if (const std::optional<DataNode> turns = shape.Find("turns")) {
+            for (const auto& [name, yaw] : turns->Fields()) inner.turns[name] = yaw.AsFloat();
         }
         return inner;
     }
@@ -115,7 +123,7 @@ private:
         } else if (kind == "anchor") {
             AddAnchor(value.AsText(), context.transform);
         } else if (kind == "solid") {
-            AddSolid(value.AsVec3(), context.transform);
+            AddSolid(value, context.transform);
         } else {
             value.Fail("is not a kind of shape, which the first field must be");
         }
@@ -133,9 +141,24 @@ private:
         _model.anchors.push_back({std::move(name), transform[3], LookRotation(transform[2], transform[1])});
     }
 
-    void AddSolid(Vec3 size, const Mat4& transform) {
-        const Bounds box{{-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2}};
-        _model.solids.push_back(box.Transformed(transform));
+    void AddSolid(const DataNode& field, const Mat4& transform) {
+        const Vec3 size = field.AsVec3();
+        const Bounds box =
+            Bounds{{-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2}}.Transformed(transform);
+        CheckHeight(field, box);
+        _model.solids.push_back(box);
+    }
+
+    /// A solid on the ground is either stepped over on foot, or stands tall enough for the game to feel it as a wall
+    /// when it looks for room. One in between would stop the player where the game finds room to stand.
+    static void CheckHeight(const DataNode& field, const Bounds& box) {
+        using Game::Bodies::kFeelerHeight;
+        using Game::Bodies::kStepHeight;
+        if (box.min.y > kStepHeight || box.max.y <= kStepHeight || box.max.y > kFeelerHeight) return;
+        field.Fail(
+            fmt::format("reaches {} m high, above the {} m that the player steps over and not above the {} m at "
+                        "which walls are felt: make it lower, like a kerb, or higher, like a wall",
+                        box.max.y, kStepHeight, kFeelerHeight));
     }
 
     const ModelLibrary& _library;

@@ -13,13 +13,20 @@ int ReadCount(const DataNode& field) {
     return count;
 }
 
-Mat4 ReadTransform(const DataNode& shape) {
+Vec3 ReadTurn(const DataNode& turn, const NamedTurns& turns) {
+    if (turn.IsNumber()) return kUp * turn.AsFloat();
+    if (!turn.IsText()) return turn.AsVec3();
+    const auto named = turns.find(turn.AsText());
+    if (named == turns.end())
+        turn.Fail("must be a yaw, [x, y, z], or the name of a turn that an include gives in \"turns\"");
+    return kUp * named->second;
+}
+
+Mat4 ReadTransform(const DataNode& shape, const NamedTurns& turns) {
     const std::optional<DataNode> at = shape.Find("at");
     Quat rotation = kNoRotation;
     if (const auto face = shape.Find("face")) rotation = FromEuler({-90, 90 * face->AsChoice(kFaces), 0});
-    if (const auto turn = shape.Find("turn")) {
-        rotation = FromEuler(turn->IsNumber() ? kUp * turn->AsFloat() : turn->AsVec3()) * rotation;
-    }
+    if (const auto turn = shape.Find("turn")) rotation = FromEuler(ReadTurn(*turn, turns)) * rotation;
     Vec3 scale = kOne;
     if (const auto field = shape.Find("scale")) scale = field->IsNumber() ? Vec3(field->AsFloat()) : field->AsVec3();
     return Compose(at ? at->AsVec3() : kZero, rotation, scale);
@@ -35,8 +42,8 @@ void Multiply(std::vector<ShapeCopy>& copies, int count, const Mat4& step, int i
 
 }  // namespace
 
-std::vector<ShapeCopy> PlaceCopies(const DataNode& shape) {
-    std::vector<ShapeCopy> copies{{ReadTransform(shape)}};
+std::vector<ShapeCopy> PlaceCopies(const DataNode& shape, const NamedTurns& turns) {
+    std::vector<ShapeCopy> copies{{ReadTransform(shape, turns)}};
     if (const auto repeat = shape.Find("repeat")) {
         const std::vector<DataNode> items = repeat->Items();
         if (items.empty() || items.size() % 2 != 0) repeat->Fail("must be [count, [x, y, z]], once or more");

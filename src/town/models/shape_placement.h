@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/data_node.h"
@@ -14,7 +16,11 @@ struct ShapeCopy {
     int index = 0;
 };
 
-/// Where a shape of a model file goes: by its "scale", "face", "turn", "at", "repeat", "around" and "mirror".
-std::vector<ShapeCopy> PlaceCopies(const DataNode& shape);
+/// Yaws by name, which an include gives to the shapes of the model that it includes.
+using NamedTurns = std::map<std::string, float, std::less<>>;
+
+/// Where a shape of a model file goes: by its "scale", "face", "turn", "at", "repeat", "around" and "mirror". A "turn"
+/// may name one of `turns`.
+std::vector<ShapeCopy> PlaceCopies(const DataNode& shape, const NamedTurns& turns = {});
 
 }  // namespace Town

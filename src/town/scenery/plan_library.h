@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "town/scenery/plan.h"
 
@@ -14,16 +15,24 @@ class PlanLibrary {
 public:
     PlanLibrary(const Assets& assets, ModelLibrary& models);
 
+    /// Takes in one more file's plans.
+    void Add(const DataNode& file);
+
     const Plan& Named(const std::string& name);
 
 private:
-    void ReadEntry(const DataNode& entry, Plan& plan);
+    /// Areas of ground left open, in the space of what is being read: lines stop at their edges, and whatever model
+    /// reaches into one is left out.
+    using Openings = std::vector<Bounds>;
+
+    Plan Read(const std::string& name, const Openings& openings);
+    void ReadEntry(const DataNode& entry, const Openings& openings, Plan& plan);
     /// What an entry describes, before it is moved and copied: one plan for each of the models that take turns.
-    std::vector<Plan> ReadVariants(const DataNode& entry);
+    std::vector<Plan> ReadVariants(const DataNode& entry, const Openings& openings);
     Plan ReadPatch(const DataNode& entry) const;
-    Plan ReadLine(const DataNode& entry);
-    Plan ReadScatter(const DataNode& entry);
-    const Plan& ReadInclude(const DataNode& name);
+    Plan ReadLine(const DataNode& entry, const Openings& openings);
+    Plan ReadScatter(const DataNode& entry, const Openings& openings);
+    Plan ReadInclude(const DataNode& name, const Openings& openings);
 
     ModelLibrary& _models;
     std::map<std::string, Surface> _surfaces;

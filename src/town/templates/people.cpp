@@ -4,6 +4,7 @@
 
 #include "activities/drivers/driver.h"
 #include "engine/physics/character_controller.h"
+#include "game/data/bodies.h"
 #include "game/data/layers.h"
 #include "game/data/tags.h"
 #include "game/objects/player.h"
@@ -17,9 +18,6 @@ namespace {
 
 using Game::Drivers::Driver;
 
-/// A driver offers to follow a couple of steps before the player would bump into her. Drivers sent home stand closer
-/// together than that, so two may offer at once; their buttons then stand apart.
-constexpr Vec2 kDriverZone{4, 4};
 /// A follower's buttons hang below their feet, clear of those over the car that they may stand beside.
 constexpr Vec2 kAssignShift{170, -210};
 constexpr Vec2 kWaitShift{-170, -210};
@@ -33,12 +31,20 @@ void CheckName(const DataNode& name, const std::vector<Template>& earlier) {
     if (std::ranges::any_of(earlier, clashes)) name.Fail("must neither contain another driver's nor be part of one");
 }
 
-Recipe DriverRecipe(const Workshop& workshop, const DataNode& driver, const DataNode& texts) {
+Vec2 ReadZone(const DataNode& size) {
+    const Vec2 zone = size.AsVec2();
+    if (zone.x <= 0 || zone.y <= 0) size.Fail("must be positive");
+    return zone;
+}
+
+/// `zone` is where a driver offers to follow the walking player, a couple of steps before the player would bump into
+/// her. Drivers sent home stand closer together than that, so two may offer at once; their buttons then stand apart.
+Recipe DriverRecipe(const Workshop& workshop, const DataNode& driver, const DataNode& texts, Vec2 zone) {
     const std::string model = workshop.models.ReadName(driver["model"]);
-    return [workshop, driver, texts, model, icon = PortraitOf(workshop.models, model)](GameObject& root) {
+    return [workshop, driver, texts, zone, model, icon = PortraitOf(workshop.models, model)](GameObject& root) {
         const Theme& theme = workshop.theme;
         root.SetLayer(Game::Layers::Default);
-        AddZone(root.AddChild("Zone"), Game::Layers::WalkZone, kDriverZone, Game::Tags::DriverTrigger);
+        AddZone(root.AddChild("Zone"), Game::Layers::WalkZone, zone, Game::Tags::DriverTrigger);
         root.Add<Driver>(Driver::Setup{
             .earningType = ReadCurrency(driver["earningIcon"]),
             .earning = ReadAmount(driver["earning"]),
@@ -60,10 +66,11 @@ Recipe DriverRecipe(const Workshop& workshop, const DataNode& driver, const Data
 
 std::vector<Template> ReadDriverTemplates(const Workshop& workshop) {
     const DataNode file = workshop.assets.Load("drivers.json");
+    const Vec2 zone = ReadZone(file["zone"]);
     std::vector<Template> templates;
     for (const DataNode& driver : file["drivers"].Items()) {
         CheckName(driver["name"], templates);
-        templates.push_back({driver["name"].AsText(), DriverRecipe(workshop, driver, file["buttons"])});
+        templates.push_back({driver["name"].AsText(), DriverRecipe(workshop, driver, file["buttons"], zone)});
     }
     return templates;
 }
@@ -74,7 +81,11 @@ Game::Objects::Player& BuildPlayer(const Workshop& workshop, const DataNode& pla
     Animator& animator = BuildFigure(root, workshop.models, workshop.models.ReadName(player["model"]));
     root.SetLayer(Game::Layers::Player);
     root.SetTag(Game::Tags::Player);
-    auto& controller = root.Add<CharacterController>(CharacterController::Setup{});
+    auto& controller = root.Add<CharacterController>(CharacterController::Setup{
+        .radius = Game::Bodies::kPlayerRadius,
+        .height = Game::Bodies::kPlayerHeight,
+        .stepHeight = Game::Bodies::kStepHeight,
+    });
     controller.SetEnabled(false);
     return root.Add<Game::Objects::Player>(
         Game::Objects::Player::Setup{controller, animator, ReadPositive(player["speed"])});

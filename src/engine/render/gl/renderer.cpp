@@ -9,6 +9,7 @@
 #include "engine/render/unlit_renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
 
 namespace Engine::Gl {
@@ -49,6 +50,10 @@ bool IsOnLayersOf(const Camera& camera, const Component& component) {
     return camera.Settings().layers & MaskOf(component.Object().Layer());
 }
 
+/// Over the scene of the first camera on the screen, the low screen canvases lie under the raised world canvases.
+constexpr CanvasBand kOverFirstScene[] = {CanvasBand::LowScreen, CanvasBand::RaisedWorld};
+constexpr CanvasBand kOverScene[] = {CanvasBand::RaisedWorld};
+
 }  // namespace
 
 Renderer::Renderer(RenderQuality quality)
@@ -69,52 +74,56 @@ void Renderer::Draw(Container& services, const Surface& screen) {
     for (Camera* camera : cameras) {
         if (!camera->TargetTexture()) continue;
         const RenderTarget& target = _textures.TargetOf(camera->TargetTexture());
-        DrawStack(frame, *camera, target.DrawingSurface(), camera->Settings().background.value_or(kClear));
+        DrawStack(frame, *camera,
+                  {target.DrawingSurface(), camera->Settings().background.value_or(kClear), kOverScene});
         target.Resolve();
     }
 
     KeepShowing(cameras);
     if (cameras.empty() || !cameras.front()->Settings().background) screen.Clear(kBlack);
-    _lowScreen = &screen;
-    for (Camera* camera : cameras) DrawStack(frame, *camera, screen, camera->Settings().background);
-    if (_lowScreen) DrawLowScreen(frame, screen);
-
-    frame.canvases.DrawScreen(_list, false);
-    PaintList(screen, ScreenProjection(screen));
+    for (Camera* camera : cameras) {
+        std::span<const CanvasBand> overScene = kOverScene;
+        if (camera == cameras.front()) overScene = kOverFirstScene;
+        DrawStack(frame, *camera, {screen, camera->Settings().background, overScene});
+    }
+    if (cameras.empty()) DrawScreenBand(frame, CanvasBand::LowScreen, screen);
+    DrawScreenBand(frame, CanvasBand::Screen, screen);
 
     _meshPainter.ReleaseUnused();
     _textures.ReleaseUnused();
 }
 
-void Renderer::DrawStack(const Frame& frame, Camera& camera, const Surface& surface, std::optional<Color> background) {
-    DrawCamera(frame, camera, surface, background);
+void Renderer::DrawStack(const Frame& frame, Camera& camera, const Pass& pass) {
+    DrawCamera(frame, camera, pass);
     for (const Camera* overlay : camera.Stack()) {
-        if (overlay && overlay->IsRunning()) DrawCamera(frame, *overlay, surface, std::nullopt);
+        if (overlay && overlay->IsRunning()) DrawCamera(frame, *overlay, {pass.surface, std::nullopt, kOverScene});
     }
 }
 
-void Renderer::DrawCamera(const Frame& frame, const Camera& camera, const Surface& surface,
-                          std::optional<Color> background) {
+void Renderer::DrawCamera(const Frame& frame, const Camera& camera, const Pass& pass) {
     const std::optional<ShadowView> shadows = GatherMeshes(frame.world, camera);
     GatherUnlit(frame.world, camera);
-    frame.canvases.DrawWorld(camera, _list, false);
+    frame.canvases.DrawWorld(CanvasBand::World, camera, _list);
 
     // A camera with only canvases that draw over everything needn't even clear the depth.
-    if (background || !_instances.empty() || std::ranges::any_of(_list.batches, &DrawList::Batch::depthTested)) {
+    if (pass.background || !_instances.empty() || std::ranges::any_of(_list.batches, &DrawList::Batch::depthTested)) {
         const Daylight daylight = frame.world.sun ? frame.world.sun->Settings() : Daylight{};
-        _meshPainter.Paint({surface, background, camera.ViewProjection(), daylight, shadows}, _instances);
+        _meshPainter.Paint({pass.surface, pass.background, camera.ViewProjection(), daylight, shadows}, _instances);
     }
-    PaintList(surface, camera.ViewProjection());
+    PaintList(pass.surface, camera.ViewProjection());
 
-    // Over the scene of the first camera on the screen.
-    if (_lowScreen == &surface) DrawLowScreen(frame, surface);
-    frame.canvases.DrawWorld(camera, _list, true);
-    PaintList(surface, camera.ViewProjection());
+    for (const CanvasBand band : pass.overScene) {
+        if (band == CanvasBand::RaisedWorld) {
+            frame.canvases.DrawWorld(band, camera, _list);
+            PaintList(pass.surface, camera.ViewProjection());
+        } else {
+            DrawScreenBand(frame, band, pass.surface);
+        }
+    }
 }
 
-void Renderer::DrawLowScreen(const Frame& frame, const Surface& screen) {
-    _lowScreen = nullptr;
-    frame.canvases.DrawScreen(_list, true);
+void Renderer::DrawScreenBand(const Frame& frame, CanvasBand band, const Surface& screen) {
+    frame.canvases.DrawScreen(band, _list);
     PaintList(screen, ScreenProjection(screen));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/list_painter.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 class Camera;
 class CanvasSystem;
+enum class CanvasBand;
 struct RenderWorld;
 }  // namespace Engine
 
@@ -33,14 +35,21 @@ private:
         CanvasSystem& canvases;
     };
 
-    void DrawStack(const Frame& frame, Camera& camera, const Surface& surface, std::optional<Color> background);
-    void DrawCamera(const Frame& frame, const Camera& camera, const Surface& surface, std::optional<Color> background);
+    /// What a camera draws on a surface: its background, then its scene, then these bands of canvases.
+    struct Pass {
+        const Surface& surface;
+        std::optional<Color> background;
+        std::span<const CanvasBand> overScene;
+    };
+
+    /// A camera and its overlays. The overlays draw only their own scenes and raised world canvases.
+    void DrawStack(const Frame& frame, Camera& camera, const Pass& pass);
+    void DrawCamera(const Frame& frame, const Camera& camera, const Pass& pass);
     /// Fills `_instances`, and gives the view of the shadows if there are any.
     std::optional<ShadowView> GatherMeshes(RenderWorld& world, const Camera& camera);
     void GatherUnlit(RenderWorld& world, const Camera& camera);
     void PaintList(const Surface& surface, const Mat4& viewProjection);
-    /// The screen canvases below order 0, once a frame.
-    void DrawLowScreen(const Frame& frame, const Surface& screen);
+    void DrawScreenBand(const Frame& frame, CanvasBand band, const Surface& screen);
 
     bool _smooth;
     RenderStats _stats;
@@ -50,8 +59,6 @@ private:
     /// Kept between frames for their memory.
     std::vector<MeshInstance> _instances;
     DrawList _list;
-    /// The screen while its canvases below order 0 are still to be drawn.
-    const Surface* _lowScreen = nullptr;
 };
 
 }  // namespace Engine::Gl
