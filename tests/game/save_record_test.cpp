@@ -217,6 +217,50 @@ TEST_F(SaveRecordTest, WhatWasSavedOffTheGroundIsPutDownAtHomeForItWasPaidFor) {
         << "they were saved at home";
 }
 
+TEST_F(SaveRecordTest, ACrowdSavedOnOneSpotComesBackApartAndStaysWhereItWasPut) {
+    // More than the home's points hold, so most are put down on free ground around them.
+    constexpr int kCount = 40;
+    SavedGame save = SavedGame::AfterIntro().StandingAt(kMallForecourt);
+    for (int each = 1; each <= kCount; ++each) {
+        save.WithCar(0, fmt::format("Pip Hatch {}", each), kMallRoad)
+            .WithDriver(0, fmt::format("Rookie Rae {}", each), kMallRoad);
+    }
+    save.record.CurrentCar = -1;
+    Start(save);
+
+    const auto expectApart = [&] {
+        const auto& cars = Progress().Cars().Items();
+        ASSERT_EQ(cars.size(), std::size_t{kCount});
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            const Vec3 position = cars[i]->Transform().Position();
+            EXPECT_TRUE(IsOnFreeGround(position)) << cars[i]->Name() << " at " << testing::PrintToString(position);
+            for (std::size_t j = i + 1; j < cars.size(); ++j) {
+                EXPECT_FALSE(cars[i]->Object().Get<Collider>()->Overlaps(*cars[j]->Object().Get<Collider>()))
+                    << cars[i]->Name() << " and " << cars[j]->Name();
+            }
+        }
+        const auto& drivers = Progress().Drivers().Items();
+        ASSERT_EQ(drivers.size(), std::size_t{kCount});
+        for (std::size_t i = 0; i < drivers.size(); ++i) {
+            for (std::size_t j = i + 1; j < drivers.size(); ++j) {
+                EXPECT_GT(glm::distance(drivers[i]->Transform().Position(), drivers[j]->Transform().Position()), 1)
+                    << drivers[i]->Name() << " and " << drivers[j]->Name();
+            }
+        }
+    };
+    expectApart();
+    EXPECT_THAT(OwnedCar(0).Transform().Position(), IsWithin(0.5f, kMallRoad)) << "the first kept its place";
+    const auto moves = [&] {
+        return std::ranges::count_if(
+            Lines(), [](const std::string& line) { return line.find("stood inside") != std::string::npos; });
+    };
+    EXPECT_EQ(moves(), 2 * (kCount - 1));
+
+    Restart();
+    expectApart();
+    EXPECT_EQ(moves(), 2 * (kCount - 1)) << "they were saved where they were put";
+}
+
 TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
     SavedGame save = SavedGame::DrivingAt(kFirstBay);
     save.record.CurrentCar = 7;

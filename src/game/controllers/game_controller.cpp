@@ -210,6 +210,22 @@ bool GameController::CanStartActivity() const {
     return IntroMissionsCompleted() && !_isPlayingMission.Value() && !_isActivityRunning;
 }
 
+void GameController::SaveOnceAfter(const std::function<void()>& changes) {
+    if (_isSavingOnceAfter) return changes();
+    _isSavingOnceAfter = true;
+    changes();
+    _isSavingOnceAfter = false;
+    if (std::exchange(_isSaveAskedFor, false)) Save();
+}
+
+void GameController::Save() {
+    if (_isSavingOnceAfter) {
+        _isSaveAskedFor = true;
+        return;
+    }
+    ControllerWithRepository::Save();
+}
+
 void GameController::SaveAfterIntro() {
     if (IntroMissionsCompleted()) SavePlayer();
 }
