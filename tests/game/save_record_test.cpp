@@ -7,6 +7,8 @@
 #include "foundation/services/i_prefs_service.h"
 #include "game/data/layers.h"
 #include "game/objects/house.h"
+#include "progression/milestones/i_milestones_controller.h"
+#include "progression/skills/i_skills_controller.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -279,6 +281,53 @@ TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
     Start(save);
     EXPECT_TRUE(ShowsHouse("house_plot"));
     EXPECT_TRUE(Progress().IsPlayingMission().Value());
+}
+
+TEST_F(SaveRecordTest, AStoredValueTheGameCantShowIsLoggedAndReadAsTheNearestItCan) {
+    struct Case {
+        int houseLevel;
+        /// Another record, when not null.
+        const char* key;
+        const char* json;
+        /// The member, and what the game reads instead.
+        const char* member;
+        const char* instead;
+        std::function<void()> expectRead;
+    };
+    const Case cases[] = {
+        {99, kGameKey, nullptr, "HouseLevel", "read as 3",
+         [&] {
+             EXPECT_TRUE(ShowsHouse("house_3"));
+             EXPECT_EQ(StoredRecord().HouseLevel, 3);
+         }},
+        {-5, kGameKey, nullptr, "HouseLevel", "read as -1", [&] { EXPECT_TRUE(ShowsHouse("house_plot")); }},
+        {0, "skajndsajndkasnjasadaw", R"({"UnlockedSkills":[1,-5,6,99999]})", "UnlockedSkills[3]", "left out",
+         [&] {
+             EXPECT_THAT(Get<Game::Skills::ISkillsController>().UnlockedSkills(),
+                         ElementsAre(SkillId::Driving, SkillId::Racing));
+             EXPECT_THAT(Lines(), Contains(HasSubstr("UnlockedSkills[1] holds -5")));
+         }},
+        {0, "RunningMilestones", R"({"Value":-1e9})", "Value", "read as 0",
+         [&] { EXPECT_EQ(Get<Game::Milestones::IRunningMilestonesController>().Distance(), 0); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.member);
+        SavedGame save = SavedGame::AfterIntro();
+        save.record.HouseLevel = each.houseLevel;
+        if (each.json) save.WithRecord(each.key, each.json);
+        Start(save);
+        App().Pause();
+
+        const auto isTheLine = [&](const std::string& line) {
+            return line.find(fmt::format(R"(the saved record "{}": {} holds)", each.key, each.member)) !=
+                       std::string::npos &&
+                   line.find(each.instead) != std::string::npos;
+        };
+        EXPECT_EQ(std::ranges::count_if(Lines(), isTheLine), 1);
+        each.expectRead();
+        Close();
+        Clear();
+    }
 }
 
 /// Half-way through the introduction, with a house, two cars and little cash left: all that a damaged field must not

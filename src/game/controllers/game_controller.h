@@ -84,6 +84,7 @@ private:
     Light* _light = nullptr;
     Scene* _scene = nullptr;
     AppLifecycle* _appLifecycle = nullptr;
+    const Objects::House* _house = nullptr;
     TownArchivist _archivist;
     Lifetime _lifetime;
 
