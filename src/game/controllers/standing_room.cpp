@@ -100,7 +100,7 @@ void StandingRoom::SettleCars(std::span<const Data::CarData> entries, const Obje
 }
 
 void StandingRoom::Stand(const Objects::Car& car, Neighbourhood<StandingCar>& standing) {
-    // Only what physics would part counts, as it meets another car.
+    // As physics sees it, only a car on the cars' layer stands in the way of another.
     if (car.Object().Layer() != Layers::Car) return;
     const Volume body = car.Object().Get<Collider>()->WorldVolume();
     const Bounds bounds = body.WorldBounds();
