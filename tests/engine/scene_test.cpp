@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/roster.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/tween/tweener.h"
@@ -117,6 +118,33 @@ TEST_F(SceneTest, AStepMayDestroyItsOwnObjectAndTheNextOne) {
     StepFrames(2);
 
     EXPECT_THAT(diary, ElementsAre("First", "Third", "Third"));
+}
+
+TEST(RosterTest, KeepsTheJoiningOrderWhileManyLeaveAndJoinAgain) {
+    int things[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Roster<int> roster;
+    for (int& thing : things) roster.Add(thing);
+    for (int i = 0; i < 10; i += 2) roster.Remove(things[i]);
+    roster.Add(things[4]);
+    roster.Add(things[4]);
+    // One leaving more than the stayers, so that they close up.
+    roster.Remove(things[3]);
+    roster.Remove(things[3]);
+    roster.Add(things[3]);
+    std::vector<int> walked;
+    roster.ForEach([&](int& thing) {
+        walked.push_back(thing);
+        // One still to come leaves, and one joins for the next walk.
+        if (thing == 5) {
+            roster.Remove(things[7]);
+            roster.Add(things[0]);
+        }
+    });
+    EXPECT_THAT(walked, ElementsAre(1, 5, 9, 4, 3));
+    roster.Remove(things[9]);
+    walked.clear();
+    roster.ForEach([&](int& thing) { walked.push_back(thing); });
+    EXPECT_THAT(walked, ElementsAre(1, 5, 4, 3, 0));
 }
 
 TEST_F(SceneTest, ACopyRunsTheRecipeAgainWhereItIsPlaced) {

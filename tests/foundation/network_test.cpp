@@ -105,6 +105,25 @@ TEST_F(TimeServiceTest, AnInstallDateFromAnEarlierStartIsKept) {
     EXPECT_EQ(store.GetString("SRKeyInsDD"), earlier);
 }
 
+TEST_F(TimeServiceTest, AnInstallDateThatIsNoDateIsLoggedOnceAndTakenFromTheClock) {
+    Answer(503, kGoodDate);
+    store.Set("SRKeyInsDD", R"({"_dateTimeString":"the day before yesterday"})");
+    container.Initialize();
+    AwaitAnswer();
+    // A retry reads the stored date again.
+    Answer(200, kGoodDate);
+    StepSeconds(2);
+    AwaitAnswer();
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const std::string& line) {
+                                        return line.starts_with(R"(the saved record "SRKeyInsDD": _dateTimeString )"
+                                                                R"(holds "the day before yesterday")");
+                                    }),
+              1);
+    EXPECT_EQ(TimeService::InstallDate.ToText(), "2025-06-01 12:00:00");
+    EXPECT_EQ(store.GetString("SRKeyInsDD"), R"({"_dateTimeString":"2025-06-01 12:00:00"})");
+}
+
 TEST_F(TimeServiceTest, AnotherSuccessCodeIsNotAskedAgain) {
     Answer(203, kGoodDate);
     container.Initialize();

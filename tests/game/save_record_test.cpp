@@ -8,6 +8,8 @@
 #include "game/data/bodies.h"
 #include "game/data/layers.h"
 #include "game/objects/house.h"
+#include "progression/milestones/i_milestones_controller.h"
+#include "progression/skills/i_skills_controller.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -218,6 +220,50 @@ TEST_F(SaveRecordTest, WhatWasSavedOffTheGroundIsPutDownAtHomeForItWasPaidFor) {
         << "they were saved at home";
 }
 
+TEST_F(SaveRecordTest, ACrowdSavedOnOneSpotComesBackApartAndStaysWhereItWasPut) {
+    // More than the home's points hold, so most are put down on free ground around them.
+    constexpr int kCount = 40;
+    SavedGame save = SavedGame::AfterIntro().StandingAt(kMallForecourt);
+    for (int each = 1; each <= kCount; ++each) {
+        save.WithCar(0, fmt::format("Pip Hatch {}", each), kMallRoad)
+            .WithDriver(0, fmt::format("Rookie Rae {}", each), kMallRoad);
+    }
+    save.record.CurrentCar = -1;
+    Start(save);
+
+    const auto expectApart = [&] {
+        const auto& cars = Progress().Cars().Items();
+        ASSERT_EQ(cars.size(), std::size_t{kCount});
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            const Vec3 position = cars[i]->Transform().Position();
+            EXPECT_TRUE(IsOnFreeGround(position)) << cars[i]->Name() << " at " << testing::PrintToString(position);
+            for (std::size_t j = i + 1; j < cars.size(); ++j) {
+                EXPECT_FALSE(cars[i]->Object().Get<Collider>()->Overlaps(*cars[j]->Object().Get<Collider>()))
+                    << cars[i]->Name() << " and " << cars[j]->Name();
+            }
+        }
+        const auto& drivers = Progress().Drivers().Items();
+        ASSERT_EQ(drivers.size(), std::size_t{kCount});
+        for (std::size_t i = 0; i < drivers.size(); ++i) {
+            for (std::size_t j = i + 1; j < drivers.size(); ++j) {
+                EXPECT_GT(glm::distance(drivers[i]->Transform().Position(), drivers[j]->Transform().Position()), 1)
+                    << drivers[i]->Name() << " and " << drivers[j]->Name();
+            }
+        }
+    };
+    expectApart();
+    EXPECT_THAT(OwnedCar(0).Transform().Position(), IsWithin(0.5f, kMallRoad)) << "the first kept its place";
+    const auto moves = [&] {
+        return std::ranges::count_if(
+            Lines(), [](const std::string& line) { return line.find("stood inside") != std::string::npos; });
+    };
+    EXPECT_EQ(moves(), 2 * (kCount - 1));
+
+    Restart();
+    expectApart();
+    EXPECT_EQ(moves(), 2 * (kCount - 1)) << "they were saved where they were put";
+}
+
 TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
     SavedGame save = SavedGame::DrivingAt(kFirstBay);
     save.record.CurrentCar = 7;
@@ -236,6 +282,53 @@ TEST_F(SaveRecordTest, NumbersOutOfRangeNeverStopTheRestore) {
     Start(save);
     EXPECT_TRUE(ShowsHouse("house_plot"));
     EXPECT_TRUE(Progress().IsPlayingMission().Value());
+}
+
+TEST_F(SaveRecordTest, AStoredValueTheGameCantShowIsLoggedAndReadAsTheNearestItCan) {
+    struct Case {
+        int houseLevel;
+        /// Another record, when not null.
+        const char* key;
+        const char* json;
+        /// The member, and what the game reads instead.
+        const char* member;
+        const char* instead;
+        std::function<void()> expectRead;
+    };
+    const Case cases[] = {
+        {99, kGameKey, nullptr, "HouseLevel", "read as 3",
+         [&] {
+             EXPECT_TRUE(ShowsHouse("house_3"));
+             EXPECT_EQ(StoredRecord().HouseLevel, 3);
+         }},
+        {-5, kGameKey, nullptr, "HouseLevel", "read as -1", [&] { EXPECT_TRUE(ShowsHouse("house_plot")); }},
+        {0, "skajndsajndkasnjasadaw", R"({"UnlockedSkills":[1,-5,6,99999]})", "UnlockedSkills[3]", "left out",
+         [&] {
+             EXPECT_THAT(Get<Game::Skills::ISkillsController>().UnlockedSkills(),
+                         ElementsAre(SkillId::Driving, SkillId::Racing));
+             EXPECT_THAT(Lines(), Contains(HasSubstr("UnlockedSkills[1] holds -5")));
+         }},
+        {0, "RunningMilestones", R"({"Value":-1e9})", "Value", "read as 0",
+         [&] { EXPECT_EQ(Get<Game::Milestones::IRunningMilestonesController>().Distance(), 0); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.member);
+        SavedGame save = SavedGame::AfterIntro();
+        save.record.HouseLevel = each.houseLevel;
+        if (each.json) save.WithRecord(each.key, each.json);
+        Start(save);
+        App().Pause();
+
+        const auto isTheLine = [&](const std::string& line) {
+            return line.find(fmt::format(R"(the saved record "{}": {} holds)", each.key, each.member)) !=
+                       std::string::npos &&
+                   line.find(each.instead) != std::string::npos;
+        };
+        EXPECT_EQ(std::ranges::count_if(Lines(), isTheLine), 1);
+        each.expectRead();
+        Close();
+        Clear();
+    }
 }
 
 /// Half-way through the introduction, with a house, two cars and little cash left: all that a damaged field must not

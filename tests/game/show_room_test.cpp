@@ -4,6 +4,7 @@
 #include "game/controllers/drivers_controller.h"
 #include "game/data/layers.h"
 #include "game/objects/car_show_room.h"
+#include "game/objects/find_by_name.h"
 #include "progression/collection/collection_view.h"
 #include "progression/shop/shop_view.h"
 #include "support/game_fixture.h"
@@ -70,6 +71,33 @@ TEST_F(ShowRoomTest, EachChoicePutsTheCarInItsPlaceUnderTheFirstFreeName) {
     EXPECT_LT(PlaceOf(OwnedCar(3)).y, 1);
     EXPECT_EQ(StoredRecord().Cars.at(2).Index, 1);
     EXPECT_FALSE(State().IsInCar());
+}
+
+TEST(FirstFreeName, CountsOnlyTheNumbersThatItWouldHaveGiven) {
+    struct Named {
+        std::string name;
+        const std::string& Name() const { return name; }
+    };
+    struct Case {
+        std::vector<std::string> taken;
+        const char* free;
+    };
+    const Case cases[] = {
+        {{}, "Metro Cab"},
+        {{"Pip Hatch", "Metro Cab 1"}, "Metro Cab"},
+        {{"Metro Cab", "Metro Cab 2", "Metro Cab 1"}, "Metro Cab 3"},
+        // Names that no count gives, and the names of another car that begins alike.
+        {{"Metro Cab", "Metro Cab 01", "Metro Cab 1x", "Metro Cab -1", "Metro Cab ", "Metro Cabin 1"}, "Metro Cab 1"},
+        {{"Metro Cab", "Metro Cab 1", "Metro Cab 99999999999999999999"}, "Metro Cab 2"},
+    };
+    for (const Case& each : cases) {
+        std::vector<Named> owned;
+        for (const std::string& name : each.taken) owned.push_back({name});
+        std::vector<const Named*> list;
+        for (const Named& named : owned) list.push_back(&named);
+        list.push_back(nullptr);
+        EXPECT_EQ(Game::Objects::FirstFreeName(list, "Metro Cab"), each.free) << testing::PrintToString(each.taken);
+    }
 }
 
 TEST_F(ShowRoomTest, DriveLeavesTheOldCarForTheNewOneAndBringsTheFollowerAlong) {

@@ -5,8 +5,10 @@
 // Each benchmark prints its own figures.
 namespace Bench {
 
-/// From launching a process to its first finished frame, on the owned town and on the owned town with long lists of
-/// rewards and orders waiting. The process is this program, told to ShowFirstFrame.
+/// From launching a process to its first finished frame, on the owned town, on the owned town with long lists of
+/// rewards and orders waiting, and on thousands of cars saved on one spot or off the ground. Then a close with a
+/// thousand showroom cars, and then drivers, waiting, and the launch on what it wrote. The process is this program,
+/// told to ShowFirstFrame.
 void MeasureStartup();
 void ShowFirstFrame(const std::string& saveFolder);
 inline constexpr const char* kFirstFrameOption = "--first-frame";

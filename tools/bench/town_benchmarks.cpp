@@ -3,10 +3,12 @@
 #include "benchmarks.h"
 #include "engine/core/error.h"
 #include "engine/platform/offscreen.h"
+#include "foundation/data/collection_type.h"
 #include "foundation/services/on_its_way.h"
 #include "measures.h"
 #include "support/owned_town.h"
 #include "support/process.h"
+#include "support/spots.h"
 #include "town_tour.h"
 
 namespace Bench {
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kLaunches = 5;
 constexpr int kLongListRewards = 100'000, kLongListOrders = 3'000;
+/// Many cars saved on one spot and off the ground, and many cars and drivers left in the showrooms' queue at a close.
+constexpr int kCarsOnOneSpot = 4'000, kCarsOffTheGround = 2'000, kOrdersAtClose = 1'000;
 constexpr int kDrawnRounds = 2;
 constexpr int kFramesPerSecond = 60;
 constexpr int kWarmUpSeconds = 300, kMeasuredSeconds = 3600;
@@ -30,13 +34,11 @@ double MillisecondsToSimulate(TownTour& tour, Engine::Offscreen& offscreen, int 
     return milliseconds;
 }
 
-/// From launching a process on the save to its first finished frame, the median of a few launches.
-double MedianStartupMilliseconds(const SavedGame& save) {
-    const GameSession game;
-    game.WriteSave(save);
+/// From launching a process on the save in that folder to its first finished frame, the median of a few launches.
+double MedianStartupMilliseconds(const std::string& saveFolder) {
     const std::string command =
         fmt::format("env SDL_AUDIODRIVER=dummy '{}' {} '{}'", std::filesystem::read_symlink("/proc/self/exe").string(),
-                    kFirstFrameOption, game.saveFolder.Path());
+                    kFirstFrameOption, saveFolder);
     std::vector<double> times;
     for (int launch = 0; launch < kLaunches; ++launch) {
         const Stopwatch stopwatch;
@@ -46,6 +48,37 @@ double MedianStartupMilliseconds(const SavedGame& save) {
         process.Finish();
     }
     return Median(times);
+}
+
+double MedianStartupMilliseconds(const SavedGame& save) {
+    const GameSession game;
+    game.WriteSave(save);
+    return MedianStartupMilliseconds(game.saveFolder.Path());
+}
+
+SavedGame WithCars(int count, Engine::Vec3 position) {
+    SavedGame save = SavedGame::AfterIntro();
+    for (int car = 0; car < count; ++car) save.WithCar(0, fmt::format("Pip Hatch {}", car + 1), position);
+    save.record.CurrentCar = -1;
+    return save;
+}
+
+/// A run that left so many orders of that kind waiting, from its start to the end of its close, and then the start
+/// on what that close wrote.
+void MeasureCloseWithOrders(std::string_view name, Game::CollectionType type) {
+    std::string orders = "[";
+    for (int order = 0; order < kOrdersAtClose; ++order)
+        orders += fmt::format(R"({{"Type":{},"Index":0}},)", static_cast<int>(type));
+    orders.back() = ']';
+    GameSession game;
+    // The orders are asked for again a frame after the start.
+    game.Load(SavedGame::AfterIntro().WithRecord(std::string(Services::OnItsWayKeys::kShowRoomOrders), orders));
+    game.StepFrames(2);
+    const Stopwatch stopwatch;
+    game.App().Close();
+    Report(fmt::format("close_{}_waiting_ms", name), stopwatch.Milliseconds());
+    game.Kill();
+    Report(fmt::format("startup_after_close_{}_ms", name), MedianStartupMilliseconds(game.saveFolder.Path()));
 }
 
 }  // namespace
@@ -62,6 +95,10 @@ void MeasureStartup() {
            MedianStartupMilliseconds(FullyOwnedTown()
                                          .WithRecord(std::string(kRewardQueue), "[" + rewards)
                                          .WithRecord(std::string(kShowRoomOrders), "[" + orders)));
+    Report("startup_cars_on_one_spot_ms", MedianStartupMilliseconds(WithCars(kCarsOnOneSpot, Spots::kMallRoad)));
+    Report("startup_cars_off_the_ground_ms", MedianStartupMilliseconds(WithCars(kCarsOffTheGround, {5000, 0, 0})));
+    MeasureCloseWithOrders("cars", Game::CollectionType::Car);
+    MeasureCloseWithOrders("drivers", Game::CollectionType::Driver);
 }
 
 void ShowFirstFrame(const std::string& saveFolder) {

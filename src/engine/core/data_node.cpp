@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
+#include <charconv>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/core/error.h"
 
@@ -18,14 +18,30 @@ namespace {
 constexpr std::string_view kHugeMark = "\"\\u0001+\"", kNegativeHugeMark = "\"\\u0001-\"";
 constexpr std::string_view kNumberCharacters = "+-.0123456789eE";
 
+/// Whether a number that no double can hold lies beyond the largest, rather than below the smallest, which the parser
+/// reads as zero: whether its first digit stands before the point, once the exponent has moved it.
+bool IsAboveOne(std::string_view number) {
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view digits = number.substr(0, exponentAt);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    // The place of the first digit that is not zero: 1 for the units, 0 for the tenths, -1 for the hundredths.
+    const auto place =
+        first < point ? static_cast<std::int64_t>(point - first) : -static_cast<std::int64_t>(first - point) + 1;
+    std::string_view exponent = number.substr(std::min(exponentAt + 1, number.size()));
+    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    std::int64_t shift = 0;
+    const auto [end, problem] = std::from_chars(exponent.data(), exponent.data() + exponent.size(), shift);
+    // An exponent too long for any integer is too long for any number.
+    if (problem == std::errc::result_out_of_range) return !exponent.starts_with('-');
+    return place + shift > 0;
+}
+
 bool IsHuge(std::string_view number) {
-    // Only a number with an exponent or hundreds of digits can be.
-    constexpr std::size_t kMostDigitsOfADouble = std::numeric_limits<double>::max_exponent10;
-    if (number.find_first_of("eE") == std::string_view::npos && number.size() <= kMostDigitsOfADouble) return false;
-    // The C library reads numbers in the locale's way, so the point is spelled as the locale spells it.
-    std::string text(number);
-    std::ranges::replace(text, '.', *std::localeconv()->decimal_point);
-    return std::isinf(std::strtod(text.c_str(), nullptr));
+    double value = 0;
+    const auto [end, problem] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return problem == std::errc::result_out_of_range && IsAboveOne(number);
 }
 
 /// The parser refuses a whole text over one number that a double can't hold, so such numbers are marked first.

@@ -10,9 +10,13 @@ namespace {
 constexpr std::string_view kNames[] = {"Cash", "Gem", "Car", "Driver", "Energy", "Heart", "Star", "Coin"};
 constexpr std::string_view kSpriteNames[] = {"cash", "gem", "car", "driver", "energy", "heart", "star", "coin"};
 
-bool IsKnown(CollectionType type) {
-    return static_cast<std::size_t>(type) < std::size(kNames);
+/// The kinds are numbered from 0 on, each with a name and a sprite.
+constexpr int CountKinds() {
+    int count = 0;
+    while (IsKnown(static_cast<CollectionType>(count))) ++count;
+    return count;
 }
+static_assert(std::size(kNames) == CountKinds() && std::size(kSpriteNames) == CountKinds());
 
 }  // namespace
 

@@ -13,6 +13,23 @@ namespace Game::Collection {
 /// The kinds of thing a player can be given. Saves hold the numbers.
 enum class CollectionType { Cash = 0, Gem = 1, Car = 2, Driver = 3, Energy = 4, Heart = 5, Star = 6, Coin = 7 };
 
+/// Whether a number read from a save is one of the kinds. A kind added above must be added here too, as the compiler
+/// reminds, and to the names beside NameOf, as its check reminds.
+constexpr bool IsKnown(CollectionType type) {
+    switch (type) {
+        case CollectionType::Cash:
+        case CollectionType::Gem:
+        case CollectionType::Car:
+        case CollectionType::Driver:
+        case CollectionType::Energy:
+        case CollectionType::Heart:
+        case CollectionType::Star:
+        case CollectionType::Coin:
+            return true;
+    }
+    return false;
+}
+
 /// Whether the kind has a balance.
 constexpr bool IsCurrency(CollectionType type) {
     return type == CollectionType::Cash || type == CollectionType::Gem || type == CollectionType::Coin;

@@ -22,6 +22,10 @@ public:
         return _dateTime;
     }
 
+    /// A text was stored that is no date.
+    bool IsUnreadable() const { return _dateTimeString && !DateTime::Parse(*_dateTimeString); }
+    const std::optional<std::string>& Text() const { return _dateTimeString; }
+
     void SetValue(DateTime date) {
         _dateTime = date;
         _dateTimeString = date.ToText();

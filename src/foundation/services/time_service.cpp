@@ -6,6 +6,7 @@
 #include "engine/platform/http_date.h"
 #include "engine/platform/http_transfer.h"
 #include "foundation/data/serialized_date_time.h"
+#include "foundation/services/stored_value.h"
 
 namespace Services {
 namespace {
@@ -36,7 +37,14 @@ void TimeService::Inject(Container& container) {
 }
 
 void TimeService::Initialize() {
-    InstallDate = _prefsService->Load<Data::SerializedDateTime>(InstallDateKey).Value();
+    const auto stored = _prefsService->Load<Data::SerializedDateTime>(InstallDateKey);
+    // Asking again for the time reads the date again, which the log has told of already.
+    if (stored.IsUnreadable() && !_wasDateUnreadable) {
+        LogNotShown(InstallDateKey, "_dateTimeString", fmt::format("\"{}\"", *stored.Text()),
+                    "read as the first time that the clock is known");
+    }
+    _wasDateUnreadable = stored.IsUnreadable();
+    InstallDate = stored.Value();
     if (_connectionManager->Initialized()) return Fetch();
     _timers->Interval(kConnectionPollSeconds, Clock::Real)
         .FirstWhere([this](Unit) { return _connectionManager->Initialized(); })

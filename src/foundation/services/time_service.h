@@ -50,6 +50,8 @@ private:
     std::vector<std::pair<const void*, float>> _timeScaleSetters;
     DateTime _time;
     Property<bool> _timeSet;
+    /// The stored install date was no date when it was last read.
+    bool _wasDateUnreadable = false;
     Subscription _tick;
     Lifetime _lifetime;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/drivers/driver.h"
+#include "engine/core/frame_time.h"
 #include "engine/physics/physics_world.h"
 #include "game/controllers/i_game_controller.h"
 #include "game/data/layers.h"
@@ -17,27 +18,43 @@ using Bodies::kFeelerHeight;
 constexpr float kRingSpacing = 1.5f;
 constexpr int kRingCount = 40;
 constexpr int kSpotsPerRing = 16;
+/// The wanted place itself, then each spot of each ring, from the inside out.
+constexpr int kCandidates = 1 + kRingCount * kSpotsPerRing;
 
 Vec3 AtFeelerHeight(Vec3 position) {
     return {position.x, kFeelerHeight, position.z};
 }
 
+Vec3 Candidate(Vec3 wanted, int index) {
+    if (index == 0) return wanted;
+    const int ring = 1 + (index - 1) / kSpotsPerRing, spot = (index - 1) % kSpotsPerRing;
+    const Vec3 direction = AngleAxis(360.0f * spot / kSpotsPerRing, kUp) * -kForward;
+    return wanted + direction * (kRingSpacing * ring);
+}
+
 }  // namespace
 
 void FreeGround::Inject(Container& container) {
-    container.Fill(_physics, _gameController);
+    container.Fill(_physics, _gameController, _frameTime);
 }
 
 Vec3 FreeGround::Near(Vec3 wanted, float yaw) const {
-    if (IsFree(wanted, yaw)) return wanted;
-    for (int ring = 1; ring <= kRingCount; ++ring) {
-        for (int spot = 0; spot < kSpotsPerRing; ++spot) {
-            const Vec3 direction = AngleAxis(360.0f * spot / kSpotsPerRing, kUp) * -kForward;
-            const Vec3 candidate = wanted + direction * (kRingSpacing * ring);
-            if (IsFree(candidate, yaw) && IsInReach(wanted, candidate)) return candidate;
-        }
+    Search& search = SearchFor(wanted, yaw);
+    for (; search.next < kCandidates; ++search.next) {
+        const Vec3 candidate = Candidate(wanted, search.next);
+        if (IsFree(candidate, yaw) && (search.next == 0 || IsInReach(wanted, candidate))) return candidate;
     }
     return wanted;
+}
+
+FreeGround::Search& FreeGround::SearchFor(Vec3 wanted, float yaw) const {
+    if (_searchesFrame != _frameTime->Frame()) {
+        _searchesFrame = _frameTime->Frame();
+        _searches.clear();
+    }
+    const auto search =
+        std::ranges::find_if(_searches, [&](const Search& each) { return each.wanted == wanted && each.yaw == yaw; });
+    return search != _searches.end() ? *search : _searches.emplace_back(Search{wanted, yaw});
 }
 
 FreeGround::Place FreeGround::Among(Objects::PositionPoints& points) const {

@@ -14,8 +14,10 @@
 #include "foundation/extensions/array_extensions.h"
 #include "foundation/managers/balance_manager.h"
 #include "foundation/managers/i_settings_manager.h"
+#include "foundation/services/stored_value.h"
 #include "game/components/joystick.h"
 #include "game/objects/car.h"
+#include "game/objects/house.h"
 
 namespace Game::Controllers {
 namespace {
@@ -40,7 +42,7 @@ void TopUpToStartingCash(IBalanceManager& balances) {
 void GameController::Inject(Container& container) {
     ControllerWithRepository::Inject(container);
     container.Fill(_missions, _bonusMissions, _takeNpcMissions, _balanceManager, _settingsManager, _joystick,
-                   _racingHall, _light, _scene, _appLifecycle);
+                   _racingHall, _light, _scene, _appLifecycle, _house);
     _archivist.Inject(container);
 }
 
@@ -72,7 +74,7 @@ void GameController::RestoreProgress() {
     _currentNpcMission = std::max(_repository.TakeNpcMissionIndex, 0);
     _currentBonusMission = std::max(_repository.BonusMissionIndex, 0);
     _repository.RaceIndex = std::max(_repository.RaceIndex, 0);
-    _houseLevel.Set(std::max(_repository.HouseLevel, -1));
+    _houseLevel.Set(Services::NearestShown(RepoKey(), "HouseLevel", _repository.HouseLevel, -1, _house->TopLevel()));
 
     ShowOnlyCurrentMission();
     for (Missions::Mission* mission : *_bonusMissions) mission->Object().SetActive(false);
@@ -208,6 +210,22 @@ void GameController::TakeNpcToDestinationMissionCompleted(const std::string& id)
 
 bool GameController::CanStartActivity() const {
     return IntroMissionsCompleted() && !_isPlayingMission.Value() && !_isActivityRunning;
+}
+
+void GameController::SaveOnceAfter(const std::function<void()>& changes) {
+    if (_isSavingOnceAfter) return changes();
+    _isSavingOnceAfter = true;
+    changes();
+    _isSavingOnceAfter = false;
+    if (std::exchange(_isSaveAskedFor, false)) Save();
+}
+
+void GameController::Save() {
+    if (_isSavingOnceAfter) {
+        _isSaveAskedFor = true;
+        return;
+    }
+    ControllerWithRepository::Save();
 }
 
 void GameController::SaveAfterIntro() {

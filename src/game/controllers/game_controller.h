@@ -51,9 +51,11 @@ public:
     void TakeNpcToDestinationMissionCompleted(const std::string& id) override;
     bool CanStartActivity() const override;
     void SetActivityRunning(bool running) override { _isActivityRunning = running; }
+    void SaveOnceAfter(const std::function<void()>& changes) override;
 
 private:
     std::string RepoKey() const override { return "YauxxvxcdhzOwdEFqmx"; }
+    void Save() override;
 
     void RestoreProgress();
     void WatchForChanges();
@@ -82,6 +84,7 @@ private:
     Light* _light = nullptr;
     Scene* _scene = nullptr;
     AppLifecycle* _appLifecycle = nullptr;
+    const Objects::House* _house = nullptr;
     TownArchivist _archivist;
     Lifetime _lifetime;
 
@@ -92,6 +95,8 @@ private:
     bool _delayShouldWork = false;
     bool _blockPlayerPositionSave = false;
     bool _isActivityRunning = false;
+    /// Within SaveOnceAfter: saves wait for its end, and whether one was asked for.
+    bool _isSavingOnceAfter = false, _isSaveAskedFor = false;
     /// Saved as driving and not yet sent out again. A save meanwhile must not take them for idle.
     std::vector<Drivers::DriverGarage*> _resumingGarages;
 

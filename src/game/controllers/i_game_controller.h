@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/reactive/observable_list.h"
@@ -48,6 +49,10 @@ public:
     virtual bool CanStartActivity() const = 0;
     /// For an activity that does not start through this controller: a race, or a fare from a taxi rank.
     virtual void SetActivityRunning(bool running) = 0;
+
+    /// Runs `changes`, and saves the town's record once after them if any of them asked for a save: for many cars or
+    /// drivers added at once, which would otherwise write the whole record again for each.
+    virtual void SaveOnceAfter(const std::function<void()>& changes) = 0;
 };
 
 }  // namespace Game::Controllers

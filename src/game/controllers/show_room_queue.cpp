@@ -55,13 +55,15 @@ void ShowRoomQueue::StoreOrders() {
 
 void ShowRoomQueue::Dispose() {
     ReorderRestored();
-    // Each delivery is stored with the town, and the orders once, when they are all delivered.
+    // The deliveries are stored with the town, and then the orders, once each, when they are all delivered.
     _isStoringLater = true;
-    while (!_requests.empty()) {
-        // A copy, because choosing removes the request.
-        const std::function<void()> chooseFirst = _requests.front().chooseFirst;
-        chooseFirst();
-    }
+    _gameController->SaveOnceAfter([this] {
+        while (!_requests.empty()) {
+            // A copy, because choosing removes the request.
+            const std::function<void()> chooseFirst = _requests.front().chooseFirst;
+            chooseFirst();
+        }
+    });
     _isStoringLater = false;
     StoreOrders();
 }

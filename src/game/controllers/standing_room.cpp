@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "activities/drivers/driver.h"
@@ -42,18 +44,48 @@ std::string Named(const Component& thing) {
 
 }  // namespace
 
+template <class T>
+void StandingRoom::Neighbourhood<T>::Add(T thing, Vec3 low, Vec3 high) {
+    const auto number = static_cast<int>(_things.size());
+    _things.push_back(std::move(thing));
+    ForEachSquare(low, high, [&](std::int64_t square) { _squares[square].push_back(number); });
+}
+
+template <class T>
+template <class Test>
+const T* StandingRoom::Neighbourhood<T>::Find(Vec3 low, Vec3 high, const Test& isMet) const {
+    int first = std::numeric_limits<int>::max();
+    ForEachSquare(low, high, [&](std::int64_t square) {
+        const auto found = _squares.find(square);
+        if (found == _squares.end()) return;
+        for (const int number : found->second) {
+            if (number < first && isMet(_things[number])) first = number;
+        }
+    });
+    return first < std::ssize(_things) ? &_things[first] : nullptr;
+}
+
+template <class T>
+template <class Visit>
+void StandingRoom::Neighbourhood<T>::ForEachSquare(Vec3 low, Vec3 high, const Visit& visit) {
+    const auto square = [](float metres) { return static_cast<std::int64_t>(std::floor(metres / kSquare)); };
+    for (std::int64_t x = square(low.x); x <= square(high.x); ++x) {
+        for (std::int64_t z = square(low.z); z <= square(high.z); ++z) visit(x << 32 ^ (z & 0xffffffff));
+    }
+}
+
 void StandingRoom::Inject(Container& container) {
     container.Fill(_physics);
 }
 
 void StandingRoom::SettleCars(std::span<const Data::CarData> entries, const Objects::Car* currentCar,
                               const PutDownAtHome& putDownAtHome) const {
-    std::vector<const Objects::Car*> standing;
+    Neighbourhood<StandingCar> standing;
     std::vector<Objects::Car*> loose;
     for (const Data::CarData& entry : entries) {
         Objects::Car* car = entry.Car;
         if (!car) continue;
-        car->DriverGarage().Value() ? standing.push_back(car) : loose.push_back(car);
+        car->DriverGarage().Value() ? Stand(*car, standing) : loose.push_back(car);
     }
     std::ranges::stable_partition(loose, [&](const Objects::Car* car) { return car == currentCar; });
     for (Objects::Car* car : loose) {
@@ -63,14 +95,26 @@ void StandingRoom::SettleCars(std::span<const Data::CarData> entries, const Obje
             const FreeGround::Place place = putDownAtHome(car->Name(), InsideOf(obstacle, position));
             car->SetPosition(place.position, ToEuler(place.rotation));
         }
-        standing.push_back(car);
+        Stand(*car, standing);
     }
 }
 
+void StandingRoom::Stand(const Objects::Car& car, Neighbourhood<StandingCar>& standing) {
+    // As physics sees it, only a car on the cars' layer stands in the way of another.
+    if (car.Object().Layer() != Layers::Car) return;
+    const Volume body = car.Object().Get<Collider>()->WorldVolume();
+    const Bounds bounds = body.WorldBounds();
+    standing.Add({&car, body}, bounds.min, bounds.max);
+}
+
 void StandingRoom::SettleDrivers(std::span<const Data::DriverData> entries, const PutDownAtHome& putDownAtHome) const {
-    std::vector<const Drivers::Driver*> standing;
+    Neighbourhood<const Drivers::Driver*> standing;
+    const auto stand = [&](const Drivers::Driver& driver) {
+        const Vec3 feet = driver.Transform().Position();
+        standing.Add(&driver, feet, feet);
+    };
     for (const Data::DriverData& entry : entries) {
-        if (entry.Driver && entry.Driver->AssignedGarage()) standing.push_back(entry.Driver);
+        if (entry.Driver && entry.Driver->AssignedGarage()) stand(*entry.Driver);
     }
     for (const Data::DriverData& entry : entries) {
         Drivers::Driver* driver = entry.Driver;
@@ -81,16 +125,16 @@ void StandingRoom::SettleDrivers(std::span<const Data::DriverData> entries, cons
             const FreeGround::Place place = putDownAtHome(driver->Name(), InsideOf(obstacle, position));
             driver->Transform().SetPose({place.position.x, position.y, place.position.z}, place.rotation);
         }
-        standing.push_back(driver);
+        stand(*driver);
     }
 }
 
-std::string StandingRoom::ObstacleFor(const Objects::Car& car, std::span<const Objects::Car* const> cars) const {
+std::string StandingRoom::ObstacleFor(const Objects::Car& car, const Neighbourhood<StandingCar>& cars) const {
     const Volume body = car.Object().Get<Collider>()->WorldVolume();
-    for (const Collider* solid : _physics->SolidsIn(CoreOf(body, kLeewayAmongCars), MaskOf(Layers::Car))) {
-        const auto* other = solid->Object().GetInParents<Objects::Car>();
-        if (other && std::ranges::count(cars, other) > 0) return Named(*other);
-    }
+    const Volume core = CoreOf(body, kLeewayAmongCars);
+    const Bounds bounds = core.WorldBounds();
+    const auto isInside = [&](const StandingCar& other) { return core.Overlaps(other.body); };
+    if (const StandingCar* other = cars.Find(bounds.min, bounds.max, isInside)) return Named(*other->car);
     // In too deep if it is still in a wall when moved its own length and a little more, whichever way.
     const float reach = std::max(body.halfSize.x, body.halfSize.z) + kWayOut;
     for (const Vec3 way : {kZero, kRight, -kRight, kForward, -kForward}) {
@@ -101,14 +145,16 @@ std::string StandingRoom::ObstacleFor(const Objects::Car& car, std::span<const O
     return "a wall";
 }
 
-std::string StandingRoom::ObstacleFor(Vec3 driver, std::span<const Drivers::Driver* const> drivers) const {
+std::string StandingRoom::ObstacleFor(Vec3 driver, const Neighbourhood<const Drivers::Driver*>& drivers) const {
     // Drivers are not solid, so nothing would ever push one out.
     if (IsInWall(Volume::Box({driver.x, kFeelerHeight, driver.z}, kZero))) return "a wall";
-    for (const Drivers::Driver* other : drivers) {
+    const auto isInside = [&](const Drivers::Driver* other) {
         const Vec3 offset = other->Transform().Position() - driver;
-        if (glm::length(Vec2(offset.x, offset.z)) < kDriverRadius) return Named(*other);
-    }
-    return "";
+        return glm::length(Vec2(offset.x, offset.z)) < kDriverRadius;
+    };
+    const Vec3 reach{kDriverRadius, 0, kDriverRadius};
+    const Drivers::Driver* const* other = drivers.Find(driver - reach, driver + reach, isInside);
+    return other ? Named(**other) : "";
 }
 
 bool StandingRoom::IsInWall(const Volume& volume) const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/di/container.h"
 #include "engine/physics/volume.h"
@@ -35,9 +38,35 @@ public:
     void SettleDrivers(std::span<const Data::DriverData> entries, const PutDownAtHome& putDownAtHome) const;
 
 private:
+    /// What already stands, by the squares of ground that it covers, so that a look at one place meets only what
+    /// stands near it: many cars or drivers saved on one spot take a time that grows with their number.
+    template <class T>
+    class Neighbourhood {
+    public:
+        void Add(T thing, Vec3 low, Vec3 high);
+        /// Of what stands in the squares between `low` and `high`, the first added that meets `isMet`; null if none.
+        template <class Test>
+        const T* Find(Vec3 low, Vec3 high, const Test& isMet) const;
+
+    private:
+        static constexpr float kSquare = 4;
+
+        template <class Visit>
+        static void ForEachSquare(Vec3 low, Vec3 high, const Visit& visit);
+
+        std::vector<T> _things;
+        std::unordered_map<std::int64_t, std::vector<int>> _squares;
+    };
+
+    struct StandingCar {
+        const Objects::Car* car;
+        Volume body;
+    };
+
+    static void Stand(const Objects::Car& car, Neighbourhood<StandingCar>& standing);
     /// What a car or a driver stands inside, as the log names it; empty for nothing. Only `cars` and `drivers` count.
-    std::string ObstacleFor(const Objects::Car& car, std::span<const Objects::Car* const> cars) const;
-    std::string ObstacleFor(Vec3 driver, std::span<const Drivers::Driver* const> drivers) const;
+    std::string ObstacleFor(const Objects::Car& car, const Neighbourhood<StandingCar>& cars) const;
+    std::string ObstacleFor(Vec3 driver, const Neighbourhood<const Drivers::Driver*>& drivers) const;
     bool IsInWall(const Volume& volume) const;
 
     PhysicsWorld* _physics = nullptr;

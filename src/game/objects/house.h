@@ -34,6 +34,8 @@ public:
     Objects::DestinationArrow& UpgradeArrow() const { return _upgradeArrow; }
     Engine::Transform& CarFixPoint() const { return _carFixPoint; }
     const Observable<>& OnBought() const { return _onBought; }
+    /// The level of the finished house; -1 is the building site.
+    int TopLevel() const { return static_cast<int>(_levels.size()) - 1; }
 
     /// Shows the model of the current level.
     void Init();

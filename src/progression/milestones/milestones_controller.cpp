@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "foundation/audio/i_audio_manager.h"
+#include "foundation/services/stored_value.h"
 #include "game/controllers/i_game_controller.h"
 #include "game/controllers/i_player_state_controller.h"
 #include "hud/game_ui.h"
@@ -37,7 +38,7 @@ void MilestonesController::Inject(Container& container) {
 
 void MilestonesController::Initialize() {
     Load();
-    _repository.Value = std::clamp(_repository.Value, 0.0f, kFarthestMetres);
+    _repository.Value = Services::NearestShown(RepoKey(), "Value", _repository.Value, 0.0f, kFarthestMetres);
 
     _gameController->OnMissionComplete().Subscribe(_disposables, [this] { ControllerWithRepository::Save(); });
     _timers->EveryFrame().Subscribe(_disposables, [this] { Step(); });

@@ -19,7 +19,7 @@ namespace {
 constexpr float kCountUpSeconds = 3;
 
 std::string ProblemOf(const Shop::ProductData& product) {
-    if (product.Type < CollectionType::Cash || product.Type > CollectionType::Coin) return "is of no known kind";
+    if (!IsKnown(product.Type)) return "is of no known kind";
     if (product.IsTemplate() && (product.Value < 0 || !std::in_range<int>(product.Value))) return "names no template";
     if (product.Value < 0) return "is negative";
     return {};

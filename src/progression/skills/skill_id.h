@@ -26,4 +26,32 @@ enum class SkillId {
     GettingRich = 19,
 };
 
+/// Whether the number names a badge. A badge added to the list must be added here too, as the compiler reminds.
+constexpr bool IsKnown(SkillId id) {
+    switch (id) {
+        case SkillId::Running:
+        case SkillId::Driving:
+        case SkillId::Building:
+        case SkillId::Riding:
+        case SkillId::Hiring:
+        case SkillId::IdleEarning:
+        case SkillId::Racing:
+        case SkillId::Collecting:
+        case SkillId::MazeSolving:
+        case SkillId::Playing:
+        case SkillId::PlayingMissions:
+        case SkillId::DistanceMilestones:
+        case SkillId::Fighting:
+        case SkillId::Cutting:
+        case SkillId::Fishing:
+        case SkillId::Swimming:
+        case SkillId::Flying:
+        case SkillId::Shooting:
+        case SkillId::Surviving:
+        case SkillId::GettingRich:
+            return true;
+    }
+    return false;
+}
+
 }  // namespace Game::Skills
