@@ -7,6 +7,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/controllers/i_game_controller.h"
 #include "game/controllers/i_player_state_controller.h"
 #include "game/data/camera_ids.h"
 #include "game/objects/car.h"
@@ -27,12 +28,16 @@ constexpr glm::ivec2 kUntravelledPixels{300, 500};
 
 void ArrowView::Inject(Container& container) {
     _camera = &container.Resolve<Camera>(CameraIds::Ui);
-    container.Fill(_stateController, _player, _screen);
+    container.Fill(_stateController, _gameController, _player, _screen);
+}
+
+Objects::DestinationArrow* ArrowView::Destination() const {
+    return _gameController->Goal().Value();
 }
 
 void ArrowView::SetDestination(Objects::DestinationArrow* arrow) {
-    if (_destinationArrow) _destinationArrow->SetActive(false);
-    _destinationArrow = arrow;
+    if (Objects::DestinationArrow* previous = Destination()) previous->SetActive(false);
+    _gameController->Goal().Set(arrow);
     if (!arrow) return _canvas.SetEnabled(false);
     SetActive(true);
     arrow->SetActive(true);
@@ -67,12 +72,13 @@ void ArrowView::LeadToPoint(std::size_t index) {
 
 void ArrowView::Update() {
     // The marker may have been destroyed with its car, which must not leave the arrow standing.
-    if (!_destinationArrow) return _canvas.SetEnabled(false);
-    const bool inSight = _destinationArrow->Renderer().IsVisible();
+    Objects::DestinationArrow* marker = Destination();
+    if (!marker) return _canvas.SetEnabled(false);
+    const bool inSight = marker->Renderer().IsVisible();
     _canvas.SetEnabled(!inSight);
-    if (inSight) return _destinationArrow->SetActive(true);
+    if (inSight) return marker->SetActive(true);
 
-    const Vec3 goal = _destinationArrow->Transform().Position();
+    const Vec3 goal = marker->Transform().Position();
     PlaceArrow(goal);
     TurnArrow(goal);
 }

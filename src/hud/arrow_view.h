@@ -21,9 +21,9 @@ public:
     explicit ArrowView(const Setup& setup) : _canvas(setup.canvas), _arrowTransform(setup.arrowTransform) {}
     void Inject(Container& container) override;
 
-    /// Null when there is no goal, or its marker has been destroyed.
-    Objects::DestinationArrow* Destination() const { return _destinationArrow; }
-    /// Shows the new goal's marker and hides the old one's.
+    /// The game's goal: null when there is none, or its marker has been destroyed.
+    Objects::DestinationArrow* Destination() const;
+    /// Makes it the game's goal, and shows its marker and hides the old one's.
     void SetDestination(Objects::DestinationArrow* arrow);
 
     Objects::DestinationPoints* Points() const { return _destinationPoints; }
@@ -41,13 +41,13 @@ private:
 
     Canvas& _canvas;
     RectTransform& _arrowTransform;
-    Handle<Objects::DestinationArrow> _destinationArrow;
     Handle<Objects::DestinationPoints> _destinationPoints;
     Subscription _pointReachDisposable;
     std::size_t _pointIndex = 0;
 
     Camera* _camera = nullptr;
     Controllers::IPlayerStateController* _stateController = nullptr;
+    Controllers::IGameController* _gameController = nullptr;
     Objects::Player* _player = nullptr;
     Engine::Screen* _screen = nullptr;
 };
