@@ -17,14 +17,6 @@
 #include "game/objects/player.h"
 
 namespace Game::UI {
-namespace {
-
-/// A goal this many metres to the side, or ahead, pushes the arrow as far as it goes.
-constexpr Vec2 kFullPushDistance{3, 15};
-/// The pixels of the screen's width and height that the arrow's whole travel keeps short of.
-constexpr glm::ivec2 kUntravelledPixels{300, 500};
-
-}  // namespace
 
 void ArrowView::Inject(Container& container) {
     _camera = &container.Resolve<Camera>(CameraIds::Ui);
@@ -89,12 +81,15 @@ Vec3 ArrowView::TravellerPosition() const {
     return (driving ? car->Transform() : _player->Transform()).Position();
 }
 
+Vec2 ArrowView::FullPush() const {
+    const glm::ivec2 screen(_screen->Width(), _screen->Height());
+    return Vec2(screen - _untravelledPixels) * 0.5f / _canvas.ScaleFactor();
+}
+
 void ArrowView::PlaceArrow(Vec3 goal) {
     const Vec3 way = goal - TravellerPosition();
-    const Vec2 push = glm::clamp(Vec2(way.x, way.z) / kFullPushDistance, -1.0f, 1.0f);
-    const glm::ivec2 screen(_screen->Width(), _screen->Height());
-    const Vec2 pixels = push * Vec2(screen - kUntravelledPixels) * 0.5f;
-    _arrowTransform.SetAnchoredPosition(pixels / _canvas.ScaleFactor());
+    const Vec2 push = glm::clamp(Vec2(way.x, way.z) / _fullPushDistance, -1.0f, 1.0f);
+    _arrowTransform.SetAnchoredPosition(push * FullPush());
 }
 
 void ArrowView::TurnArrow(Vec3 goal) {
