@@ -8,6 +8,7 @@
 #include "game/data/layers.h"
 #include "town/templates/markers.h"
 #include "town/ui/billboard.h"
+#include "town/ui/on_screen_group.h"
 #include "town/ui/pane.h"
 
 namespace Town {
