@@ -62,8 +62,9 @@ void GameInstaller::BindObjects(Container& container) const {
     container.BindInstance(_town.cameras.main, Game::CameraIds::Main);
     container.BindInstance(_town.cameras.ui, Game::CameraIds::Ui);
     container.BindValue(_town.cameras.virtualCameras);
-    BindInstances(container, _town.cameras.brain, _town.light, _town.player, _town.joystick, _town.racingHall,
-                  _town.carMall, _town.school, _town.home.carPoints, _town.home.driverPoints, _town.home.house);
+    BindInstances(container, _town.cameras.brain, _town.cameras.claims, _town.light, _town.player, _town.joystick,
+                  _town.racingHall, _town.carMall, _town.school, _town.home.carPoints, _town.home.driverPoints,
+                  _town.home.house);
 }
 
 void GameInstaller::BindViews(Container& container) const {

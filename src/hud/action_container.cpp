@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "foundation/extensions/number_extensions.h"
 #include "foundation/managers/i_balance_manager.h"
+#include "game/controllers/i_game_controller.h"
 #include "game/controllers/i_player_state_controller.h"
 #include "game/objects/player.h"
 #include "hud/info_view.h"
@@ -34,7 +35,7 @@ ActionContainer::ActionContainer(const Setup& setup)
       _autoCharge(setup.autoCharge) {}
 
 void ActionContainer::Inject(Container& container) {
-    container.Fill(_balanceManager, _stateController, _infoView, _player, _physics);
+    container.Fill(_balanceManager, _stateController, _gameController, _infoView, _player, _physics);
 }
 
 void ActionContainer::Init(std::int64_t price, CollectionType type) {
@@ -74,8 +75,9 @@ void ActionContainer::SetBottomText(std::string text) {
 
 void ActionContainer::Start() {
     // A player restored standing here has not walked on, and must not buy by accident; nor has a car restored here
-    // driven on, to be asked to let its driver out.
-    if (!_collider.Enabled()) return;
+    // driven on, to be asked to let its driver out. A pad that first appears later, under somebody's feet, has come to
+    // them as if they had stepped on, and its zone greets them.
+    if (!_collider.Enabled() || _gameController->IsReady().Value()) return;
     _ignoresPlayer = _player->StandsIn(_collider);
     const LayerMask met = _physics->LayersMetBy(Object().Layer());
     for (Engine::Collider* solid : _physics->SolidsIn(_collider.WorldVolume(), met)) _alreadyHere.emplace_back(solid);

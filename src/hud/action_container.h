@@ -18,8 +18,8 @@ class PhysicsWorld;
 namespace Game::UI {
 
 /// A pad on the ground: stand on it until it fills, and it charges its price. It shares its object with its zone.
-/// Whatever already stands on it when it starts, as a player or a car restored there does, must leave before the pad
-/// answers it.
+/// Whatever already stands on it when the town loads, as a player or a car restored there does, must leave before the
+/// pad answers it; a pad that first appears later answers whoever it appears under.
 class ActionContainer final : public Component {
 public:
     struct Setup {
@@ -73,7 +73,7 @@ private:
     void StartFill();
     void StopFill();
     void Filled();
-    /// Whether it stood here when the pad started, and has not left since.
+    /// Whether it stood here when the town loaded, and has not left since.
     bool WasAlreadyHere(const Engine::Collider& visitor) const;
     /// A zone that is off never hears anybody leave.
     void Forget();
@@ -90,14 +90,15 @@ private:
     std::int64_t _price = 0;
     std::function<bool()> _checkFunction;
     Command<> _onInvoke, _onExit;
-    /// The player stood here when the pad started, and has not stepped off since. The player may not be walking yet,
+    /// The player stood here when the town loaded, and has not stepped off since. The player may not be walking yet,
     /// so their collider is not among those below.
     bool _ignoresPlayer = false;
-    /// The cars, or anything else solid, that stood here when the pad started, until each has left.
+    /// The cars, or anything else solid, that stood here when the town loaded, until each has left.
     std::vector<Handle<Engine::Collider>> _alreadyHere;
 
     IBalanceManager* _balanceManager = nullptr;
     Controllers::IPlayerStateController* _stateController = nullptr;
+    Controllers::IGameController* _gameController = nullptr;
     InfoView* _infoView = nullptr;
     Objects::Player* _player = nullptr;
     Engine::PhysicsWorld* _physics = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/controllers/i_game_controller.h"
 #include "game/controllers/i_player_state_controller.h"
 #include "game/data/camera_ids.h"
 #include "game/objects/car.h"
@@ -16,23 +17,19 @@
 #include "game/objects/player.h"
 
 namespace Game::UI {
-namespace {
-
-/// A goal this many metres to the side, or ahead, pushes the arrow as far as it goes.
-constexpr Vec2 kFullPushDistance{3, 15};
-/// The pixels of the screen's width and height that the arrow's whole travel keeps short of.
-constexpr glm::ivec2 kUntravelledPixels{300, 500};
-
-}  // namespace
 
 void ArrowView::Inject(Container& container) {
     _camera = &container.Resolve<Camera>(CameraIds::Ui);
-    container.Fill(_stateController, _player, _screen);
+    container.Fill(_stateController, _gameController, _player, _screen);
+}
+
+Objects::DestinationArrow* ArrowView::Destination() const {
+    return _gameController->Goal().Value();
 }
 
 void ArrowView::SetDestination(Objects::DestinationArrow* arrow) {
-    if (_destinationArrow) _destinationArrow->SetActive(false);
-    _destinationArrow = arrow;
+    if (Objects::DestinationArrow* previous = Destination()) previous->SetActive(false);
+    _gameController->Goal().Set(arrow);
     if (!arrow) return _canvas.SetEnabled(false);
     SetActive(true);
     arrow->SetActive(true);
@@ -67,12 +64,13 @@ void ArrowView::LeadToPoint(std::size_t index) {
 
 void ArrowView::Update() {
     // The marker may have been destroyed with its car, which must not leave the arrow standing.
-    if (!_destinationArrow) return _canvas.SetEnabled(false);
-    const bool inSight = _destinationArrow->Renderer().IsVisible();
+    Objects::DestinationArrow* marker = Destination();
+    if (!marker) return _canvas.SetEnabled(false);
+    const bool inSight = marker->Renderer().IsVisible();
     _canvas.SetEnabled(!inSight);
-    if (inSight) return _destinationArrow->SetActive(true);
+    if (inSight) return marker->SetActive(true);
 
-    const Vec3 goal = _destinationArrow->Transform().Position();
+    const Vec3 goal = marker->Transform().Position();
     PlaceArrow(goal);
     TurnArrow(goal);
 }
@@ -83,12 +81,15 @@ Vec3 ArrowView::TravellerPosition() const {
     return (driving ? car->Transform() : _player->Transform()).Position();
 }
 
+Vec2 ArrowView::FullPush() const {
+    const glm::ivec2 screen(_screen->Width(), _screen->Height());
+    return Vec2(screen - _untravelledPixels) * 0.5f / _canvas.ScaleFactor();
+}
+
 void ArrowView::PlaceArrow(Vec3 goal) {
     const Vec3 way = goal - TravellerPosition();
-    const Vec2 push = glm::clamp(Vec2(way.x, way.z) / kFullPushDistance, -1.0f, 1.0f);
-    const glm::ivec2 screen(_screen->Width(), _screen->Height());
-    const Vec2 pixels = push * Vec2(screen - kUntravelledPixels) * 0.5f;
-    _arrowTransform.SetAnchoredPosition(pixels / _canvas.ScaleFactor());
+    const Vec2 push = glm::clamp(Vec2(way.x, way.z) / _fullPushDistance, -1.0f, 1.0f);
+    _arrowTransform.SetAnchoredPosition(push * FullPush());
 }
 
 void ArrowView::TurnArrow(Vec3 goal) {

@@ -116,6 +116,28 @@ TEST_F(DriverGarageTest, TakingTheDriverOrTheCarAwayClearsTheTotalAndThePad) {
     EXPECT_EQ(Displayed("DisplayCar"), 0);
 }
 
+TEST_F(DriverGarageTest, TheDrivePadServesAPlayerWhoStandsWhereItAppears) {
+    // The garage holds the car, and waits for a driver.
+    SavedGame save = SavedGame::AfterIntro()
+                         .WithCar(0, "Pip Hatch", kZero)
+                         .WithDriver(1, "Cabbie Cole", kByTheHouse)
+                         .WithGarage("Garage A")
+                         .StandingAt(kBeforeGarageA);
+    save.record.Cars.back().DriverGarage = "Garage A";
+    save.record.CurrentCar = -1;
+    Begin(save);
+    ASSERT_TRUE(Fetch(HiredDriver(0)));
+    const Vec3 padSpot = GaragePad("InfoPad").Transform().Position();
+    ASSERT_TRUE(player.WalkTo(kBeforeGarageA) && player.WalkTo(padSpot));
+    ASSERT_FALSE(GaragePad("InfoPad").Object().IsActive());
+
+    // As the driver's Assign button does.
+    ASSERT_TRUE(Garage().SetDriver(HiredDriver(0)));
+    ASSERT_TRUE(GaragePad("InfoPad").Object().IsActive());
+    EXPECT_TRUE(StepUntil([&] { return Garage().IsDriving().Value(); }, 3));
+    EXPECT_LT(player.DistanceTo(padSpot), 0.5f) << "the player stood still";
+}
+
 TEST_F(DriverGarageTest, AFilledSlotRefusesAnotherAndShowsOneCopyOfEach) {
     Begin(
         WithCole().WithDriver(0, "Rookie Rae", kByTheHouse).WithCar(1, "Metro Cab", kBeforeGarageA + kForward * 4.0f));

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "engine/core/assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/layers.h"
 #include "game/objects/destination_arrow.h"
@@ -13,6 +15,7 @@
 #include "game/objects/destination_points.h"
 #include "hud/game_ui.h"
 #include "hud/hud_fixture.h"
+#include "hud/info_view.h"
 #include "hud/ui_button.h"
 #include "support/screen_rects.h"
 #include "town/templates/markers.h"
@@ -21,6 +24,12 @@ namespace {
 
 using namespace Engine;
 using namespace Game;
+
+/// How far apart two boxes are at their nearest; 0 where they meet.
+float Gap(const Rect& a, const Rect& b) {
+    const Vec2 apart = glm::max(glm::max(a.Min() - b.Max(), b.Min() - a.Max()), Vec2(0));
+    return glm::length(apart);
+}
 
 class ArrowViewTest : public HudFixture {
 protected:
@@ -59,46 +68,60 @@ protected:
     }
 };
 
-TEST_F(ArrowViewTest, IsPushedFromItsAnchorTowardsTheGoalsSideOfAnyScreen) {
+TEST_F(ArrowViewTest, IsPushedTowardsTheGoalsSideUntilAFullPushOnEveryPhone) {
+    const Vec2 fullPush = Assets(Assets::DefaultFolder()).Load("hud.json")["arrow"]["fullPushMetres"].AsVec2();
+    // Along one axis, with the goal far off along the other, so that its marker is out of sight.
     struct Case {
-        glm::ivec2 screen;
-        Vec3 way;
-        /// A goal 3 m aside or 15 m ahead pushes it by half the screen's width less 150 pixels, or its height less 250.
-        Vec2 pixels;
+        int axis;
+        float side;
+        Vec2 farAlongTheOther;
     };
-    const Case cases[] = {
-        {{1080, 2340}, {0, 0, 150}, {0, 920}},         {{1080, 2340}, {60, 0, 0}, {390, 0}},
-        {{1080, 2340}, {-1.5f, 0, -60}, {-195, -920}}, {{540, 1080}, {60, 0, 60}, {120, 290}},
-        {{540, 1080}, {0.75f, 0, -60}, {30, -290}},    {{360, 640}, {-60, 0, 60}, {-30, 70}},
-        {{1080, 540}, {60, 0, -7.5f}, {390, -10}},
-    };
+    const Case cases[] = {{0, 1, {0, -60}}, {0, -1, {0, -60}}, {0, 1, {0, -150}},
+                          {1, 1, {60, 0}},  {1, -1, {60, 0}},  {1, -1, {-60, 0}}};
     Start(OnTheLawn());
-    for (const Case& test : cases) {
-        SCOPED_TRACE(&test - cases);
-        Get<Screen>().Resize(test.screen);
-        LeadTo(kLawn + test.way);
-
-        ASSERT_TRUE(ScreenArrowShows());
-        EXPECT_NEAR(glm::distance(Vec2(ScreenArrow().Position()) - AnchorPixel(), test.pixels), 0, 0.5f);
-        EXPECT_LT(Angle(ScreenArrow().Up(), {test.way.x, test.way.z, 0}), 10);
+    for (const glm::ivec2 phone : kPhones) {
+        Get<Screen>().Resize(phone);
+        for (const Case& test : cases) {
+            const std::string where =
+                fmt::format("{} x {}, {} along {}", phone.x, phone.y, test.side > 0 ? "+" : "-", "xz"[test.axis]);
+            // From the anchor, in pixels, along the axis.
+            const auto pushFor = [&](float shareOfFullPush) {
+                Vec2 way = test.farAlongTheOther;
+                way[test.axis] = test.side * fullPush[test.axis] * shareOfFullPush;
+                LeadTo(kLawn + Vec3(way.x, 0, way.y));
+                EXPECT_TRUE(ScreenArrowShows()) << where;
+                EXPECT_LT(Angle(ScreenArrow().Up(), {way.x, way.y, 0}), 10) << where << ": it points elsewhere";
+                return (Vec2(ScreenArrow().Position()) - AnchorPixel())[test.axis];
+            };
+            const float none = pushFor(0), half = pushFor(0.5f), full = pushFor(1), far = pushFor(20);
+            EXPECT_NEAR(none, 0, 0.5f) << where << ": pushed with the goal level";
+            EXPECT_GT(half * test.side, 0) << where << ": pushed the wrong way";
+            EXPECT_NEAR(half, full / 2, 0.5f) << where << ": not in proportion";
+            EXPECT_NEAR(far, full, 0.5f) << where << ": pushed past a full push";
+        }
     }
 }
 
-TEST_F(ArrowViewTest, NeverHidesAButtonWhereverTheGoalIs) {
-    // Behind, ahead, to either side and towards each corner.
-    const Vec3 ways[] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
+TEST_F(ArrowViewTest, KeepsClearOfEveryButtonAndOfTheHintWhereverTheGoalIsOnEveryPhone) {
+    // Nearer than this share of the shorter side, an arrow pointing past a button seems to point at it.
+    constexpr float kClearance = 0.02f;
+    // Each way at a full push, at a part of one along either axis, and straight towards either axis.
+    const Vec3 ways[] = {{0, 0, -60},    {0, 0, 150},   {-60, 0, 0},  {60, 0, 0},     {-60, 0, -60}, {60, 0, -60},
+                         {-60, 0, 150},  {60, 0, 150},  {1, 0, 150},  {-1, 0, -60},   {60, 0, 5},    {-60, 0, -5},
+                         {1.5f, 0, -40}, {-60, 0, -10}, {150, 0, 12}, {-1.5f, 0, -90}};
     Start(OnTheLawn());
     // A stuck car brings up the Home button above the row.
     Get<UI::GameUI>().HomeButton().SetActive(true);
+    const Label& hint = *Get<UI::InfoView>().Object().GetInChildren<Label>();
     for (const glm::ivec2 phone : kPhones) {
         Get<Screen>().Resize(phone);
-        // Only on the tallest does the push reach past the band between the balances and the buttons.
+        const float clearance = kClearance * static_cast<float>(std::min(phone.x, phone.y));
         const bool isTallest = phone == glm::ivec2{1080, 2340};
         for (const Vec3 way : ways) {
-            LeadTo(kLawn + way * 150.0f);
-            const std::string where = fmt::format("{} x {}, goal towards ({}, {})", phone.x, phone.y, way.x, way.z);
+            Get<UI::InfoView>().SetText("Welcome to Lapville!<br>Drag anywhere to walk");
+            LeadTo(kLawn + way);
+            const std::string where = fmt::format("{} x {}, goal at ({}, {})", phone.x, phone.y, way.x, way.z);
             ASSERT_TRUE(ScreenArrowShows()) << where;
-            ASSERT_TRUE(Offers("HomeButton")) << where;
 
             const Rect arrow = PixelsOf(RectTransform::Of(ScreenArrow().Object()));
             EXPECT_TRUE(arrow.x >= 0 && arrow.y >= 0 && arrow.x + arrow.width <= phone.x &&
@@ -106,12 +129,17 @@ TEST_F(ArrowViewTest, NeverHidesAButtonWhereverTheGoalIs) {
                 << where << ": the arrow reaches past the screen";
             for (const ReachableButton& reachable : Get<CanvasSystem>().ReachableButtons()) {
                 if (!IsOnScreenCanvas(reachable.button->Object())) continue;
-                const Rect both = Overlap(arrow, PixelsOf(reachable.button->RectTransform()));
-                if (both.width == 0 || both.height == 0) continue;
-                EXPECT_TRUE(isTallest) << where << ": the arrow lies on " << reachable.name;
-                EXPECT_LT(DrawingOrderOf(ScreenArrow().Object()), DrawingOrderOf(reachable.button->Object()))
-                    << where << ": the arrow hides " << reachable.name;
+                const float gap = Gap(arrow, PixelsOf(reachable.button->RectTransform()));
+                // The tallest phone leaves no height for the button that rescues a stuck car outside the arrow's
+                // travel, so the arrow passes under it there, drawn beneath it.
+                if (isTallest && reachable.name == "HomeButton") {
+                    EXPECT_LT(DrawingOrderOf(ScreenArrow().Object()), DrawingOrderOf(reachable.button->Object()))
+                        << where << ": the arrow hides " << reachable.name;
+                    continue;
+                }
+                EXPECT_GE(gap, clearance) << where << ": the arrow stands by " << reachable.name;
             }
+            EXPECT_GE(Gap(arrow, PixelsOf(hint.RectTransform())), clearance) << where << ": the arrow is on the hint";
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "town/screens/world_widgets.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "engine/physics/collider.h"
 #include "foundation/managers/i_balance_manager.h"
 #include "game/components/car_components.h"
@@ -113,6 +117,29 @@ TEST_F(WorldWidgetsTest, APadFollowsItsTerms) {
         EXPECT_EQ(invoked, test.invokes ? 1 : 0);
         EXPECT_EQ(Balance(), kStartCash - test.charged);
         PlaceAt(kLawn);
+        Scene().DestroyImmediate(pad.Object());
+    }
+}
+
+TEST_F(WorldWidgetsTest, APadServesAPlayerWhoseFigureIsDrawnOverItsEdge) {
+    // The figure is drawn about 0.45 m either side of the player's middle.
+    constexpr float kOverTheEdge = 0.3f, kClearOfIt = 0.6f;
+    Start(OnTheLawn());
+    for (const float size : {3.0f, 3.6f}) {
+        UI::ActionContainer& pad = AddPad(0, {.size = size});
+        const int& invoked = Count(pad.OnInvoke());
+        for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) {
+            const std::string where = fmt::format("{} m pad, towards ({}, {})", size, side.x, side.z);
+            const auto servesFrom = [&](float pastEdge) {
+                const int before = invoked;
+                PlaceAt(kSpot + side * (size / 2 + pastEdge));
+                StepSeconds(2.2f);
+                PlaceAt(kLawn);
+                return invoked > before;
+            };
+            EXPECT_TRUE(servesFrom(kOverTheEdge)) << where;
+            EXPECT_FALSE(servesFrom(kClearOfIt)) << where;
+        }
         Scene().DestroyImmediate(pad.Object());
     }
 }

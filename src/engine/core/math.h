@@ -30,6 +30,37 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
+    /// Wholly within `outer`, edges included.
+    bool IsInside(const Rect& outer) const {
+        return x >= outer.x && y >= outer.y && x + width <= outer.x + outer.width &&
+               y + height <= outer.y + outer.height;
+    }
+    /// Sharing some area with `other`; rectangles that only touch don't.
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+    /// Has neither width nor height, as the rectangle that nothing has been put in yet.
+    bool IsNone() const { return width <= 0 && height <= 0; }
+    Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
+    /// Larger by `margin` on every side.
+    Rect Grown(float margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    /// The least rectangle around both; one of them that is none gives the other.
+    Rect Around(const Rect& other) const {
+        if (IsNone()) return other;
+        if (other.IsNone()) return *this;
+        const Vec2 low = glm::min(Min(), other.Min()), high = glm::max(Max(), other.Max());
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    /// The least rectangle around the points, in x and y.
+    template <class Points>
+    static Rect AroundPoints(const Points& points) {
+        Vec2 low(1e30f), high(-1e30f);
+        for (const auto& point : points) {
+            low = glm::min(low, Vec2(point));
+            high = glm::max(high, Vec2(point));
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -28,6 +28,7 @@ public:
     void Dispose() override { SaveAfterIntro(); }
 
     Property<Handle<Objects::Car>>& CurrentCar() override { return _currentCar; }
+    Property<Handle<Objects::DestinationArrow>>& Goal() override { return _goal; }
     ObservableList<Handle<Objects::Car>>& Cars() override { return _cars; }
     ObservableList<Handle<Drivers::Driver>>& Drivers() override { return _drivers; }
     ObservableList<Handle<Drivers::DriverGarage>>& DriverGarages() override { return _driverGarages; }
@@ -101,6 +102,7 @@ private:
     std::vector<Drivers::DriverGarage*> _resumingGarages;
 
     Property<Handle<Objects::Car>> _currentCar;
+    Property<Handle<Objects::DestinationArrow>> _goal;
     ObservableList<Handle<Objects::Car>> _cars;
     ObservableList<Handle<Drivers::Driver>> _drivers;
     ObservableList<Handle<Drivers::DriverGarage>> _driverGarages;

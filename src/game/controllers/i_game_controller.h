@@ -19,6 +19,8 @@ public:
     virtual ObservableList<Handle<Objects::Car>>& Cars() = 0;
     virtual ObservableList<Handle<Drivers::Driver>>& Drivers() = 0;
     virtual ObservableList<Handle<Drivers::DriverGarage>>& DriverGarages() = 0;
+    /// The marker over the place that the missions lead the player to, or null. The navigation arrow points at it.
+    virtual Property<Handle<Objects::DestinationArrow>>& Goal() = 0;
     /// -1 until a house is bought.
     virtual Property<int>& HouseLevel() = 0;
     /// True from the frame after start-up.

@@ -13,7 +13,6 @@
 #include "game/objects/car.h"
 #include "game/objects/destination_arrow.h"
 #include "game/objects/player.h"
-#include "hud/arrow_view.h"
 #include "hud/object_button.h"
 
 namespace Game::Controllers {
@@ -26,7 +25,7 @@ using Bodies::kStepHeight;
 }  // namespace
 
 void PlayerStateController::Inject(Container& container) {
-    container.Fill(_player, _virtualCamerasData, _gameController, _physics, _arrowView);
+    container.Fill(_player, _virtualCamerasData, _gameController, _physics);
     _stuckCarWatch.Inject(container);
 }
 
@@ -96,7 +95,7 @@ void PlayerStateController::AimExitPoint(Objects::Car& car) const {
     const Vec3 centre = car.Transform().Position();
     const Transform& parent = exitPoint.Object().Parent()->Transform();
     const auto flatWayTo = [centre](Vec3 point) { return Normalized(Vec3(point.x - centre.x, 0, point.z - centre.z)); };
-    if (const Objects::DestinationArrow* goal = _arrowView->Destination()) {
+    if (const Objects::DestinationArrow* goal = _gameController->Goal().Value()) {
         const Vec3 way = flatWayTo(goal->Transform().Position());
         const auto towardsGoal = [&](Vec3 side) { return glm::dot(flatWayTo(parent.TransformPoint(side)), way); };
         if (towardsGoal(sides[1]) > towardsGoal(sides[0])) std::swap(sides[0], sides[1]);

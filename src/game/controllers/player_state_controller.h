@@ -34,7 +34,6 @@ private:
 
     Objects::Player* _player = nullptr;
     PhysicsWorld* _physics = nullptr;
-    UI::ArrowView* _arrowView = nullptr;
     const Data::VirtualCamerasData* _virtualCamerasData = nullptr;
     IGameController* _gameController = nullptr;
     StuckCarWatch _stuckCarWatch;

@@ -49,6 +49,7 @@ Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transfor
     return {.main = main,
             .ui = ui,
             .brain = rig.Add<CameraBrain>(cameras["blendSeconds"].AsFloat()),
+            .claims = rig.Add<ScreenClaims>(),
             .virtualCameras = {
                 BuildViewpoint(scene, "PlayerCamera", cameras["walking"], &player, VirtualCamerasData::kPlayerPriority),
                 BuildViewpoint(scene, "CarCamera", cameras["driving"], nullptr, VirtualCamerasData::kParkedPriority)}};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/data/virtual_cameras_data.h"
+#include "town/ui/screen_claims.h"
 #include "town/workshop.h"
 
 namespace Town {
@@ -13,6 +14,8 @@ struct Cameras {
     /// Draws nothing, but shares the main camera's pose for the HUD to take bearings from.
     Camera& ui;
     CameraBrain& brain;
+    /// What the buttons over things have taken of the main camera's picture in the frame.
+    ScreenClaims& claims;
     Game::Data::VirtualCamerasData virtualCameras;
 };
 

@@ -5,61 +5,85 @@
 #include "hud/game_ui.h"
 #include "hud/info_view.h"
 #include "hud/ui_button.h"
+#include "town/reading.h"
+#include "town/screens/arrow_room.h"
 #include "town/screens/balances_bar.h"
+#include "town/screens/hint_spot.h"
 #include "town/screens/hud_buttons.h"
 #include "town/screens/missions_panel.h"
 #include "town/screens/result_panels.h"
 #include "town/screens/settings_panel.h"
 #include "town/screens/trail.h"
 #include "town/ui/screen.h"
-#include "town/ui/wide_screen_spot.h"
 
 namespace Town {
 namespace {
 
 using namespace Game::UI;
 
-constexpr float kArrowSide = 140;
-/// From the sides, enough to keep the arrow clear of a phone's rounded corners.
-constexpr float kArrowRoomSide = 50;
+/// The hint hangs under the balances upright, and beside them on a wide screen.
+constexpr Vec2 kHintSize{780, 150};
+constexpr float kHintUnderBalances = Sizes::kTopBarHeight + 10;
+constexpr Vec2 kHintWideSize{780, 130};
+constexpr Vec2 kHintBesideBalances{150, 12};
 
-/// The band between the balances and the buttons along the bottom, in whose middle the navigation arrow is anchored,
-/// for an arrow on a button would read as "tap this". It keeps within the band on every phone but the tallest, on
-/// which its push reaches a little past both ends, under the balances and the buttons. `buttonsReach` is how far the
-/// buttons along the bottom reach up, and `side` how far those along the sides reach in.
-Spot ArrowRoom(float buttonsReach, float top, float side) {
-    return At::Inset(side, buttonsReach + Sizes::kGap, side, top);
+/// Where the navigation arrow may travel. Upright it keeps between the hint and the buttons along the bottom, with
+/// those of an activity above them; on a wide screen, between the balances and the tops of the columns of buttons,
+/// for level with a column it would seem to point at one of them.
+ArrowRoom::Bands UprightArrowBands() {
+    return {.clear = {.bottom = kHudButtonsReach, .top = kHintUnderBalances + kHintSize.y, .sides = Sizes::kGap},
+            .roomier = {.bottom = kHudRowReach, .top = Sizes::kTopBarHeight, .sides = Sizes::kGap}};
+}
+ArrowRoom::Bands WideArrowBands() {
+    const ArrowRoom::Band band{.bottom = kHudColumnsTop, .top = Sizes::kTopBarHeight, .sides = Sizes::kGap};
+    return {.clear = band, .roomier = band};
 }
 
-/// Upright the hint lies below the arrow. On a wide screen it sits beside the balances, and the arrow keeps a band as
-/// deep as itself below them, lest it seem to point at the settings button from a top corner, and keeps between the
-/// columns of buttons.
-Spot UprightArrowRoom() {
-    return ArrowRoom(kHudButtonsReach, Sizes::kTopBarHeight, kArrowRoomSide);
-}
-Spot WideArrowRoom() {
-    return ArrowRoom(kHudButtonsReachWide, Sizes::kTopBarHeight + kArrowSide, kHudColumnsReachWide + Sizes::kGap);
+Vec2 ReadPositivePair(const DataNode& pair) {
+    const Vec2 value = pair.AsVec2();
+    if (value.x <= 0 || value.y <= 0) pair.Fail("must be a pair of positive numbers");
+    return value;
 }
 
-ArrowView& BuildNavigationArrow(Scene& scene, const Theme& theme) {
+struct NavigationArrow {
+    ArrowView& view;
+    const RectTransform& arrow;
+};
+
+NavigationArrow BuildNavigationArrow(Scene& scene, const Theme& theme, const DataNode& data) {
+    RefuseOtherFields(data, "arrow", {"fullPushMetres", "untravelledPixels", "side", "leastSide", "clearance"});
     const ScreenCanvas screen = BuildScreen(scene, theme, "NavigationArrow", ScreenOrder::Arrow);
-    const Pane room = screen.safe.Group("Room", UprightArrowRoom());
-    room.Object().Add<WideScreenSpot>(UprightArrowRoom(), WideArrowRoom());
-    const Pane arrow = room.Group("Arrow", At::Center(Vec2(kArrowSide)));
+    const Pane room = screen.safe.Group("Room");
+    const Pane arrow = room.Group("Arrow", At::Center(Vec2(ReadPositive(data["side"]))));
     arrow.OutlinedArrow(theme.Colors().gold);
     // The view switches an inner canvas, which leaves the outer one for the showrooms to hide.
     Canvas& canvas = screen.safe.Object().Add<Canvas>();
     canvas.SetEnabled(false);
-    return screen.whole.Object().Add<ArrowView>(ArrowView::Setup{canvas, arrow.Rectangle()});
+    const Vec2 untravelled = ReadPositivePair(data["untravelledPixels"]);
+    auto& view = screen.whole.Object().Add<ArrowView>(
+        ArrowView::Setup{.canvas = canvas,
+                         .arrowTransform = arrow.Rectangle(),
+                         .fullPushDistance = ReadPositivePair(data["fullPushMetres"]),
+                         .untravelledPixels = glm::ivec2(untravelled)});
+    room.Object().Add<ArrowRoom>(ArrowRoom::Setup{.view = view,
+                                                  .arrow = arrow.Rectangle(),
+                                                  .fullSide = ReadPositive(data["side"]),
+                                                  .leastSide = ReadPositive(data["leastSide"]),
+                                                  .clearance = ReadPositive(data["clearance"]),
+                                                  .upright = UprightArrowBands(),
+                                                  .wide = WideArrowBands()});
+    return {view, arrow.Rectangle()};
 }
 
-InfoView& BuildToast(Scene& scene, const Theme& theme) {
+InfoView& BuildToast(Scene& scene, const Theme& theme, const NavigationArrow& arrow, const DataNode& data) {
     const Pane screen = BuildScreen(scene, theme, "Toast", ScreenOrder::Toast).safe;
-    // Low enough to leave room for the navigation arrow when it points straight ahead.
-    const Spot underBalances = At::Top({780, 150}, {0, 325});
-    const Spot besideBalances = At::TopRight({780, 130}, {150, 12});
+    const Spot underBalances = At::Top(kHintSize, {0, kHintUnderBalances});
     const Pane toast = screen.Plate("Hint", underBalances, theme.Colors().glass);
-    toast.Object().Add<WideScreenSpot>(underBalances, besideBalances);
+    toast.Object().Add<HintSpot>(HintSpot::Setup{.upright = underBalances,
+                                                 .aside = At::Bottom(kHintSize, {0, kHudButtonsReach + Sizes::kGap}),
+                                                 .wide = At::TopRight(kHintWideSize, kHintBesideBalances),
+                                                 .arrow = arrow.arrow,
+                                                 .clearance = ReadPositive(data["clearance"])});
     toast.Icon("hint", At::Left({80, 80}, {Sizes::kGap, 0}));
     Label& text = toast.Text("", At::Inset(110, 12, 30, 12), {.ink = Ink::Light, .wrap = true});
     auto& group = toast.Object().Add<CanvasGroup>(CanvasGroup::Setup{.alpha = 0, .blocksTouches = false});
@@ -89,9 +113,10 @@ HudScreens BuildHud(const Workshop& workshop) {
     const DataNode data = workshop.assets.Load("hud.json");
     const HudButtons buttons = BuildHudButtons(scene, theme, data);
     const BalancesPanel& balances = BuildBalancesBar(scene, theme);
+    const NavigationArrow arrow = BuildNavigationArrow(scene, theme, data["arrow"]);
     return {.gameUI = buttons.gameUI,
-            .arrowView = BuildNavigationArrow(scene, theme),
-            .infoView = BuildToast(scene, theme),
+            .arrowView = arrow.view,
+            .infoView = BuildToast(scene, theme, arrow, data["arrow"]),
             .winView = BuildWinPanel(scene, theme, data["results"]),
             .failView = BuildFailPanel(scene, theme, data["results"]),
             .trailAnimation = BuildTrail(BuildBareScreen(scene, theme, "HudTrail", ScreenOrder::Rewards)),

@@ -101,6 +101,9 @@ Spot PlaceInColumn(int index) {
                              : At::BottomRight(kTileSize, {kRowMargin, up});
 }
 static_assert(kRowMargin + kTileSize.x <= kHudColumnsReachWide, "the columns keep within their reach");
+static_assert(kHudColumnsFloor + (kTilesInRow / 2 - 1) * kTilePitch + kTileSize.y <= kHudColumnsTop,
+              "the columns keep under their top");
+static_assert(kGap + kTileSize.y <= kHudRowReach, "the row keeps within its reach");
 static_assert(kHudColumnsFloor + (kTilesInRow / 2 - 1) * kTilePitch + kTileSize.y + kGap <=
                   Canvas::kShorterSide - kExitInset.y - kTileSize.y,
               "the left column ends under the button that leaves an activity");

@@ -15,12 +15,15 @@ struct HudButtons {
 
 /// How far up from the bottom of the screen the HUD's buttons reach: the row, and above it the buttons of an activity.
 inline constexpr float kHudButtonsReach = 400;
+inline constexpr float kHudRowReach = 180;
 /// On a wide screen an activity's buttons sit in the row's gap, so only the row counts, with its padlocks.
 inline constexpr float kHudButtonsReachWide = 200;
 /// On a wide screen the row stands up in two columns along the sides instead: how far in from each side they reach,
-/// and how high above the bottom they begin, under the button that leaves an activity.
+/// how high above the bottom they begin, off the edge, and how high they reach, under the button that leaves an
+/// activity and low enough to leave a band for the navigation arrow above them.
 inline constexpr float kHudColumnsReachWide = 200;
-inline constexpr float kHudColumnsFloor = 220;
+inline constexpr float kHudColumnsFloor = 80;
+inline constexpr float kHudColumnsTop = 600;
 
 /// The row of buttons that open the panels, and those that come and go with an activity.
 HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud);

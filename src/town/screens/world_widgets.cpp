@@ -8,6 +8,7 @@
 #include "game/data/layers.h"
 #include "town/templates/markers.h"
 #include "town/ui/billboard.h"
+#include "town/ui/on_screen_group.h"
 #include "town/ui/pane.h"
 
 namespace Town {
@@ -23,8 +24,6 @@ constexpr float kPadUnits = 300;
 constexpr float kPadLift = 0.09f;
 constexpr float kPaintLift = 0.06f;
 constexpr float kPaintUnits = 200;
-/// The zone is narrower than the pad, so that brushing past a corner starts nothing.
-constexpr float kPadZoneShare = 0.8f;
 constexpr float kBobSeconds = 0.7f;
 constexpr float kBobHeight = 30;
 
@@ -87,7 +86,8 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
         .progressImage = progress,
         .priceText = face.Text("", At::BottomStrip(90, 18, 16, 16), {.size = 72, .ink = Ink::Light}),
         .bottomText = face.Text(look.caption, At::Bottom({520, 100}, {0, -108}), {.size = 84, .ink = Ink::Light}),
-        .collider = AddZone(pad, Game::Layers::Zone, Vec2(look.size * kPadZoneShare)),
+        // The face itself, which the player's body meets as soon as their figure is drawn over any of it.
+        .collider = AddZone(pad, Game::Layers::Zone, Vec2(look.size)),
         .noPrice = look.noPrice,
         .autoCharge = look.autoCharge});
 }
