@@ -97,23 +97,32 @@ TEST_F(PrefsServiceTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreSkipped
     EXPECT_THAT(log.Lines(), ElementsAre());
 }
 
-TEST_F(PrefsServiceTest, AnUnreadableRecordIsLoggedKeptAsideAndReplacedByTheDefaults) {
-    const PreferenceValue damages[] = {R"({"Level":5,)", R"({"Level":5,"Parcels":[1e309)", "null", "[]", "", 5};
+TEST_F(PrefsServiceTest, AnUnreadableRecordIsLoggedSetAsideInAFileOfItsOwnAndReplacedByTheDefaults) {
+    const std::pair<PreferenceValue, std::string> damages[] = {
+        {R"({"Level":5,)", R"({"Level":5,)"},
+        {R"({"Level":5,"Parcels":[1e309)", R"({"Level":5,"Parcels":[1e309)"},
+        {"null", "null"},
+        {"[]", "[]"},
+        {"", ""},
+        {5, "5"}};
     Prefs().Save("neighbour", Depot{.Level = 9});
     int count = 0;
-    for (const PreferenceValue& damage : damages) {
+    for (const auto& [damage, kept] : damages) {
         store.Set("depot", damage);
         EXPECT_EQ(Prefs().Load<Depot>("depot").Level, -1);
         EXPECT_FALSE(store.HasKey("depot"));
-        EXPECT_THAT(store.Find(fmt::format("depot.unreadable-{}", ++count)), testing::Pointee(damage));
+        EXPECT_EQ(saveFolder.Read(fmt::format("prefs.depot.unreadable-{}", ++count)), kept);
     }
-    // A record whose essential member can't be read is no record.
-    store.Set("parcel", R"({"Label":7,"Position":{"X":1,"Y":2,"Z":3}})");
-    EXPECT_EQ(Vec3(Prefs().Load<Parcel>("parcel").Position), kZero);
-    EXPECT_TRUE(store.HasKey("parcel.unreadable-1"));
+    // A record whose essential member can't be read is no record. Its key makes a file name.
+    store.Set("a parcel/../x", R"({"Label":7,"Position":{"X":1,"Y":2,"Z":3}})");
+    EXPECT_EQ(Vec3(Prefs().Load<Parcel>("a parcel/../x").Position), kZero);
+    EXPECT_THAT(saveFolder.Read("prefs.a_parcel____x.unreadable-1"), HasSubstr("Label"));
 
+    // Only the records themselves are left in the store, and written.
     EXPECT_THAT(log.Lines(), testing::AllOf(testing::SizeIs(count + 1), testing::Each(HasSubstr(".unreadable-"))));
     EXPECT_EQ(Prefs().Load<Depot>("neighbour").Level, 9);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_THAT(saveFolder.Read("prefs.json"), testing::Not(HasSubstr("unreadable")));
 }
 
 TEST_F(PrefsServiceTest, AMemberOrItemThatCannotBeReadCostsOnlyItself) {

@@ -32,17 +32,14 @@ public:
     }
 
     virtual void Delete(std::string_view key) = 0;
-    /// What this frame stores reaches the disk before the frame is shown, not only within a second: for a payment or
-    /// anything else granted, which a kill must not lose.
-    virtual void WriteThisFrameAtOnce() = 0;
 
     /// Zero or false when the key is missing.
     virtual int LoadInt(std::string_view key) const = 0;
     virtual float LoadFloat(std::string_view key) const = 0;
     virtual bool LoadBool(std::string_view key) const = 0;
 
-    /// The stored record or list, or a fresh one when the key is missing. One that can't be read is logged and moved
-    /// to another key, and a fresh one takes its place.
+    /// The stored record or list, or a fresh one when the key is missing. One that can't be read is logged and set
+    /// aside in a file of its own beside the save, and a fresh one takes its place.
     template <class T>
     T Load(std::string_view key) {
         T data{};
@@ -70,6 +67,10 @@ public:
         });
         return entries;
     }
+
+    /// What this frame stores is on the disk before the frame is shown, and not only within a second: for a payment
+    /// or anything else granted, which a kill must not lose.
+    virtual void WriteBeforeShown() = 0;
 
 private:
     virtual void SaveValue(std::string_view key, PreferenceValue value) = 0;
