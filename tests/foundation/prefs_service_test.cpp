@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "foundation/data/collection_type.h"
 #include "foundation/data/serializable_vector3.h"
 #include "foundation/data/serialized_color.h"
 #include "foundation/data/serialized_date_time.h"
 #include "foundation/services/object_repository.h"
+#include "foundation/services/on_its_way.h"
 #include "foundation/services_fixture.h"
 
 namespace Services {
@@ -210,6 +213,33 @@ TEST_F(PrefsServiceTest, AComponentKeepsItsRecordUnderItsOwnKey) {
     for (int visit = 0; visit < 3; ++visit) scene.Create("North").Add<Upgrader>();
     scene.Launch(container);
     EXPECT_EQ(Prefs().Load<Depot>("North").Level, 2);
+}
+
+TEST_F(PrefsServiceTest, AListHandedOutFromTheFrontIsRewrittenOnlyAsOftenAsItHalvesAndCollectedFromWhereItStood) {
+    constexpr int kEntries = 1000;
+    std::deque<Parcel> queue;
+    for (int entry = 0; entry < kEntries; ++entry) queue.push_back({std::to_string(entry), {}});
+    OnItsWay<Parcel> stored("parcels", [](const Parcel&) { return std::string(); });
+    stored.Inject(container);
+    stored.Store(queue);
+
+    int rewrites = 0;
+    for (int handedOut = 0; handedOut < kEntries / 2 + 7; ++handedOut) {
+        const PreferenceValue* before = store.Find("parcels");
+        queue.pop_front();
+        stored.StoreRest(1, queue);
+        rewrites += store.Find("parcels") != before;
+    }
+    // Each rewrite follows the loss of half the list since the last, so a long list costs a time that grows with it.
+    EXPECT_LE(rewrites, 2);
+
+    OnItsWay<Parcel> next("parcels", [](const Parcel&) { return std::string(); });
+    next.Inject(container);
+    const std::vector<Parcel> collected = next.Collect();
+    ASSERT_EQ(collected.size(), queue.size());
+    EXPECT_EQ(collected.front().Label, queue.front().Label);
+    EXPECT_EQ(collected.back().Label, std::to_string(kEntries - 1));
+    EXPECT_FALSE(store.HasKey("parcels.HandedOut"));
 }
 
 }  // namespace
