@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/core/error.h"
 #include "support/platform_fixture.h"
@@ -270,6 +271,51 @@ TEST_F(PreferenceStoreTest, EachUnreadableFileIsSetAsideAndTheLastGoodCopyLoaded
         EXPECT_EQ(folder.Read(fmt::format("prefs.unreadable-{}.json", i + 1)), damages[i]);
     }
     EXPECT_EQ(log.Lines().size(), damages.size());
+}
+
+TEST_F(PreferenceStoreTest, WhatIsNoRegularFileIsNeverWaitedForNorReadButSetAside) {
+    SaveLevel(2);
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void(const std::string& path)> make;
+        int level;
+    } kOdd[]{
+        {"a pipe for the file", "prefs.json", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, 2},
+        {"a link to a device for the file", "prefs.json",
+         [](const std::string& path) { std::ignore = symlink("/dev/zero", path.c_str()); }, 2},
+        {"a pipe for the journal", "prefs.journal", [](const std::string& path) { mkfifo(path.c_str(), 0644); }, 2},
+        {"a link to a device for the journal", "prefs.journal",
+         [](const std::string& path) { std::ignore = symlink("/dev/zero", path.c_str()); }, 2},
+        {"a link to a device for the spare, with the file damaged", "prefs.spare.json",
+         [this](const std::string& path) {
+             std::ignore = symlink("/dev/zero", path.c_str());
+             folder.Write("prefs.json", "{");
+         },
+         0},
+    };
+    for (const auto& [what, file, make, level] : kOdd) {
+        SCOPED_TRACE(what);
+        const std::string path = folder.PathOf(file);
+        std::filesystem::remove(path);
+        make(path);
+        log.Clear();
+        {
+            PreferenceStore store(folder.Path());
+            EXPECT_EQ(store.GetInt("level"), level);
+            store.Set("level", 2);
+            store.WriteBeforeShown();
+            store.Commit();
+            store.WaitUntilShowable();
+            EXPECT_TRUE(store.Flush());
+        }
+        EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr(std::string(file == std::string_view("prefs.spare.json")
+                                                                       ? "prefs.json can't be read"
+                                                                       : "is not a regular file"))));
+        EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("level"), 2);
+        std::filesystem::remove(path);
+        SaveLevel(2);
+    }
 }
 
 TEST_F(PreferenceStoreTest, AForeignValueIsKeptAsTextAndSparesItsNeighbours) {
