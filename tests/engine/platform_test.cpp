@@ -25,8 +25,8 @@ TEST_F(PlatformTest, AFramesChangesReachTheDiskTogetherWithoutBeingAsked) {
     store.Set("half of the next frame", 1);
 
     ASSERT_TRUE(WaitFor([&] { return !saveFolder.Read("prefs.json").empty(); }));
-    // The last member names the journal and its last record that the file holds.
-    EXPECT_THAT(saveFolder.Read("prefs.json"), StartsWith("{\n \"delivered\": 1,\n \"paid\": 1,\n \"~journal\": {"));
+    // The last member numbers the last record of the journal that the file holds.
+    EXPECT_EQ(saveFolder.Read("prefs.json"), "{\n \"delivered\": 1,\n \"paid\": 1,\n \"~journal\": 1\n}\n");
 }
 
 TEST_F(PlatformTest, PauseWritesWhatItsHandlersStoreAndCloseWritesTheRest) {

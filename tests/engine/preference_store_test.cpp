@@ -95,9 +95,31 @@ TEST_F(PreferenceStoreTest, FlushedValuesKeepTheirKindsAndLaterOnesDieWithTheGam
 }
 
 TEST_F(PreferenceStoreTest, SettingWhatIsAlreadyThereWritesNothing) {
-    folder.Write("prefs.json", R"({"level":3})");
+    folder.Write("prefs.json", R"({"level":3,"~journal":0})");
     SaveLevel(3);
-    EXPECT_EQ(folder.Read("prefs.json"), R"({"level":3})");
+    EXPECT_EQ(folder.Read("prefs.json"), R"({"level":3,"~journal":0})");
+}
+
+TEST_F(PreferenceStoreTest, AFilePutInPlaceOfTheSaveOwesNothingToTheJournalThere) {
+    const auto payOnce = [&] {
+        PreferenceStore store(folder.Path());
+        store.Set("paid", store.GetInt("paid") + 1);
+        store.WriteBeforeShown();
+        store.Commit();
+        store.WaitUntilShowable();
+    };
+    payOnce();
+    // As an older game, or a player restoring a copy, would leave it.
+    folder.Write("prefs.json", R"({"level":3})");
+    {
+        const PreferenceStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("level"), 3);
+        EXPECT_EQ(store.GetInt("paid"), 0);
+    }
+    EXPECT_THAT(folder.Read("prefs.json"), HasSubstr("~journal"));
+    payOnce();
+    EXPECT_EQ(PreferenceStore(folder.Path()).GetInt("paid"), 1);
+    EXPECT_THAT(log.Lines(), ElementsAre());
 }
 
 TEST_F(PreferenceStoreTest, KilledWhileWritingItHoldsAWholeState) {

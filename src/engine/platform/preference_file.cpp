@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <system_error>
 
 #include "engine/core/error.h"
@@ -65,8 +64,6 @@ struct FileText {
     std::string text;
     /// Empty when the text is all there.
     std::string problem;
-    /// Changes whenever the file is written.
-    std::uint64_t identity = 0;
 };
 
 /// Never waits for a writer, as a pipe's reader would, nor reads more than a save can hold, as from a device.
@@ -83,10 +80,6 @@ FileText ReadFile(const std::string& path) {
         return {.exists = true, .problem = "is larger than any save"};
     }
     FileText read{.exists = true};
-    for (const auto part : {std::uint64_t(status.st_ino), std::uint64_t(status.st_mtim.tv_sec),
-                            std::uint64_t(status.st_mtim.tv_nsec), std::uint64_t(status.st_size)}) {
-        read.identity = (read.identity ^ part) * 0x100000001B3u;
-    }
     read.text.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t length = 0;
     while (length < read.text.size()) {
@@ -127,34 +120,32 @@ std::uint64_t NumberIn(const nlohmann::json& json, const char* member) {
     return found != json.end() && found->is_number_unsigned() ? found->get<std::uint64_t>() : 0;
 }
 
-/// The values, and the journal that they were written with and the last of its records that they hold.
-struct Read {
+/// The values, and whether they were written beside a journal.
+struct SavedContents {
     PreferenceFile::Contents contents;
-    std::uint64_t journal = 0;
+    bool hasJournal = false;
 };
 
-std::optional<Read> ReadContents(const FileText& file) {
+std::optional<SavedContents> ReadContents(const FileText& file) {
     if (!file.problem.empty()) return std::nullopt;
     nlohmann::json json = Parse(file.text);
     if (!json.is_object()) return std::nullopt;
 
-    Read read;
+    SavedContents read;
     PreferenceFile::Contents& contents = read.contents;
-    if (const auto mark = json.find(kRecordMember); mark != json.end() && mark->is_object()) {
-        read.journal = NumberIn(*mark, "journal");
-        contents.record = NumberIn(*mark, "record");
-    }
+    read.hasJournal = json.contains(kRecordMember);
+    contents.record = NumberIn(json, kRecordMember);
     json.erase(kRecordMember);
     for (const auto& [key, value] : json.items()) contents.values[key] = ToValue(value);
     return read;
 }
 
-std::string ToText(const SharedPreferenceValues& values, std::uint64_t journal, std::uint64_t record) {
+std::string ToText(const SharedPreferenceValues& values, std::uint64_t record) {
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         std::visit([&](const auto& held) { json[key] = held; }, *value);
     }
-    json[kRecordMember] = {{"journal", journal}, {"record", record}};
+    json[kRecordMember] = record;
     return json.dump(1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
@@ -215,7 +206,7 @@ PreferenceFile::~PreferenceFile() = default;
 
 PreferenceFile::Contents PreferenceFile::Read() {
     const FileText file = ReadFile(PathOf(kFile));
-    std::optional<struct Read> read = ReadContents(file);
+    std::optional<SavedContents> read = ReadContents(file);
     if (!read && file.exists) {
         _damaged = true;
         read = ReadContents(ReadFile(PathOf(kSpare)));
@@ -223,26 +214,23 @@ PreferenceFile::Contents PreferenceFile::Read() {
                    file.problem.empty() ? "can't be read" : file.problem,
                    read ? "loading the last good copy" : "starting afresh");
     }
-    // A file that names no journal, as one written by an older game or put there by hand, is followed only by the
-    // records written since it was last changed. With no file at all, the records are all there is.
-    const bool hasFile = read.has_value();
+    // A file written without a journal, by an older game or put there by hand, owes nothing to the journal there,
+    // which is dropped. It is written again at once, with the journal's mark, before any record follows it.
+    _isUnmarked = read && !read->hasJournal;
     Contents contents = read ? std::move(read->contents) : Contents();
-    _journalNumber = read ? read->journal : 0;
-    if (hasFile && _journalNumber == 0) _journalNumber = file.identity | 1u;
-    ReadJournal(contents, hasFile);
-    if (_journalNumber == 0) _journalNumber = std::random_device()() | 1u;
+    if (!_isUnmarked) ReadJournal(contents);
     // Made now, so that the first record costs no more than any other. A folder that can't be written to is tried
     // again then.
     try {
         OpenJournal();
         // The next record must follow the last whole one, with nothing after it.
-        if (_journalTorn) std::ignore = ftruncate(_journal, static_cast<off_t>(_journalLength));
+        if (_journalTorn || _isUnmarked) std::ignore = ftruncate(_journal, static_cast<off_t>(_journalLength));
     } catch (const std::system_error&) {
     }
     return contents;
 }
 
-void PreferenceFile::ReadJournal(Contents& contents, bool hasFile) {
+void PreferenceFile::ReadJournal(Contents& contents) {
     const FileText file = ReadFile(PathOf(kJournal));
     if (!file.exists) return;
     if (!file.problem.empty()) {
@@ -260,12 +248,6 @@ void PreferenceFile::ReadJournal(Contents& contents, bool hasFile) {
         if (Checksum(payload) != WordAt(text, at + 4)) break;
         const nlohmann::json record = Parse(payload);
         if (!record.is_object()) break;
-        // Only the journal that the file was written with follows it.
-        if (const std::uint64_t journal = NumberIn(record, "journal"); journal != _journalNumber) {
-            if (hasFile || _journalNumber != 0 || journal == 0) break;
-            _journalNumber = journal;
-        }
-
         // A record that the values already hold is passed over, and one that follows a record they don't hold, as
         // after the spare copy, stops the reading.
         if (const std::uint64_t number = NumberIn(record, "number"); number > contents.record) {
@@ -285,16 +267,16 @@ void PreferenceFile::ReadJournal(Contents& contents, bool hasFile) {
     }
     if (at < text.size()) {
         Log::Warning(
-            "{} ends in {} bytes that are no whole record to follow the rest, as a kill or a file put in "
-            "place of prefs.json can leave; they are dropped",
+            "{} ends in {} bytes that are no whole record to follow the rest, as a kill can leave; they are "
+            "dropped",
             PathOf(kJournal), text.size() - at);
         _journalTorn = true;
     }
     _journalLength = at;
 }
 
-std::string PreferenceFile::Record(const PreferenceChanges& changes, std::uint64_t number, std::uint64_t after) const {
-    nlohmann::json json{{"journal", _journalNumber}, {"number", number}, {"after", after}};
+std::string PreferenceFile::Record(const PreferenceChanges& changes, std::uint64_t number, std::uint64_t after) {
+    nlohmann::json json{{"number", number}, {"after", after}};
     if (changes.cleared) json["cleared"] = true;
     auto set = nlohmann::json::object();
     auto deleted = nlohmann::json::array();
@@ -368,7 +350,7 @@ void PreferenceFile::DropJournal() {
 }
 
 void PreferenceFile::Write(const SharedPreferenceValues& values, std::uint64_t record) {
-    const std::string text = ToText(values, _journalNumber, record);
+    const std::string text = ToText(values, record);
     WriteNew(kDraft, text);
     if (_damaged) SetAsideFile(kFile, ".json");
     Rename(kDraft, kFile);
@@ -376,6 +358,7 @@ void PreferenceFile::Write(const SharedPreferenceValues& values, std::uint64_t r
     Rename(kDraft, kSpare);
     // Makes the renames outlast a power cut. Not every file system can, and nothing is lost where it can't.
     fsync(_lockedFolder);
+    _isUnmarked = false;
 }
 
 std::string PreferenceFile::SetAside(std::string_view key, std::string_view text) const {

@@ -10,8 +10,9 @@ namespace Engine {
 
 /// prefs.json, its spare copy and its journal, in a folder that this object has to itself for as long as it lives.
 /// The journal holds, in records of their own, the changes that had to be on the disk before prefs.json could take
-/// them in. Each record is numbered, and prefs.json names its journal and the last record of it that it holds, so a
-/// start reads prefs.json and then the records that came after it. Only regular files are read, and none beyond a size
+/// them in. Each record is numbered, and prefs.json names the last record that it holds, so a start reads prefs.json
+/// and then the records that came after it. A prefs.json that names none was not written beside the journal there,
+/// and the journal is dropped. Only regular files are read, and none beyond a size
 /// that a save never reaches.
 class PreferenceFile {
 public:
@@ -30,11 +31,12 @@ public:
     /// prefs.json and the journal's later records: nothing when there is no file, and the spare copy when the file is
     /// damaged. A torn record at the journal's end, which a kill can leave, is dropped. Before any write.
     Contents Read();
-    /// Whether Read found a damaged file that is still in the way.
-    bool IsDamaged() const { return _damaged; }
+    /// Whether Read found a file that must be written again before anything else: a damaged one, or one written
+    /// without a journal, such as by an older game.
+    bool NeedsWriting() const { return _damaged || _isUnmarked; }
 
     /// A record of the journal, ready to be appended: the changes since record `after`.
-    std::string Record(const PreferenceChanges& changes, std::uint64_t number, std::uint64_t after) const;
+    static std::string Record(const PreferenceChanges& changes, std::uint64_t number, std::uint64_t after);
     /// Adds records to the journal and syncs it, once for them all. On failure it throws std::system_error, and the
     /// journal is as it was. Not at the same time as DropJournal.
     void Append(std::string_view records);
@@ -74,7 +76,7 @@ private:
     void Rename(std::string_view from, std::string_view to) const;
     /// Moves a file out of the way, under a name that says it could not be read.
     void SetAsideFile(std::string_view name, std::string_view extension);
-    void ReadJournal(Contents& contents, bool hasFile);
+    void ReadJournal(Contents& contents);
     void OpenJournal();
 
     std::string _folder;
@@ -84,8 +86,8 @@ private:
     /// Where the next record goes: the end of the last whole one.
     std::size_t _journalLength = 0;
     bool _journalTorn = false;
-    /// Tells this journal from one that a file put there from elsewhere was not written with.
-    std::uint64_t _journalNumber = 0;
+    /// Read found a file written without a journal, which has yet to be written with one.
+    bool _isUnmarked = false;
 };
 
 }  // namespace Engine

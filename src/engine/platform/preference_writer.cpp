@@ -27,7 +27,7 @@ PreferenceFile::Contents PreferenceWriter::Load() {
         const std::scoped_lock lock(_mutex);
         _lastRecord = _triedRecord = _keptRecord = _appendedRecord = contents.record;
     }
-    if (_file.IsDamaged()) {
+    if (_file.NeedsWriting()) {
         SharedPreferenceValues values;
         for (const auto& [key, value] : contents.values) values.emplace(key, std::make_shared<PreferenceValue>(value));
         Submit(std::move(values), contents.record);
@@ -87,7 +87,8 @@ void PreferenceWriter::WriteRecords(const std::stop_token& stop) {
         std::vector<Queued> queued = std::exchange(_queued, {});
         lock.unlock();
 
-        for (const Queued& record : queued) unwritten += _file.Record(record.changes, record.number, record.after);
+        for (const Queued& record : queued)
+            unwritten += PreferenceFile::Record(record.changes, record.number, record.after);
         std::uint64_t last = queued.empty() ? 0 : queued.back().number;
         std::string failure;
         const auto start = std::chrono::steady_clock::now();
