@@ -162,9 +162,20 @@ TEST_F(PreferenceStoreTest, AFrameThatAsksIsOnTheDiskWithAllBeforeItOnceItMayBeS
         store.WaitUntilShowable();
         EXPECT_EQ(store.WrittenBeforeShown().count, 1);
     }
+    {
+        PreferenceStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("level"), 2);
+        EXPECT_EQ(store.GetInt("paid"), 1);
+        // A wipe of the whole store is a record too.
+        store.DeleteAll();
+        store.Set("fresh", 1);
+        store.WriteBeforeShown();
+        store.Commit();
+        store.WaitUntilShowable();
+    }
     const PreferenceStore store(folder.Path());
-    EXPECT_EQ(store.GetInt("level"), 2);
-    EXPECT_EQ(store.GetInt("paid"), 1);
+    EXPECT_FALSE(store.HasKey("level"));
+    EXPECT_EQ(store.GetInt("fresh"), 1);
     EXPECT_THAT(log.Lines(), ElementsAre());
 }
 
