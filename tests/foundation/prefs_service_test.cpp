@@ -233,6 +233,11 @@ TEST_F(PrefsServiceTest, AListHandedOutFromTheFrontIsRewrittenOnlyAsOftenAsItHal
     // Each rewrite follows the loss of half the list since the last, so a long list costs a time that grows with it.
     EXPECT_LE(rewrites, 2);
 
+    // An entry that was handed out is not read again, and can't make the rest slip even when it can't be read.
+    std::string text = store.GetString("parcels");
+    text.replace(text.find(R"("Label":"501")"), 13, R"("Label":501)");
+    store.Set("parcels", text);
+
     OnItsWay<Parcel> next("parcels", [](const Parcel&) { return std::string(); });
     next.Inject(container);
     const std::vector<Parcel> collected = next.Collect();
@@ -240,6 +245,7 @@ TEST_F(PrefsServiceTest, AListHandedOutFromTheFrontIsRewrittenOnlyAsOftenAsItHal
     EXPECT_EQ(collected.front().Label, queue.front().Label);
     EXPECT_EQ(collected.back().Label, std::to_string(kEntries - 1));
     EXPECT_FALSE(store.HasKey("parcels.HandedOut"));
+    EXPECT_THAT(log.Lines(), ElementsAre());
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ public:
     }
 
     /// A stored list, entry by entry: an entry that can't be read as a T is logged and left out, and the others are
-    /// kept. A record stored on its own reads as a list of one, and a missing key as an empty list.
+    /// kept. A record stored on its own reads as a list of one, and a missing key as an empty list. The first `from`
+    /// entries are passed over unread.
     template <class T>
-    std::vector<T> LoadEach(std::string_view key) {
+    std::vector<T> LoadEach(std::string_view key, std::size_t from = 0) {
         std::vector<T> entries;
         const auto readEntry = [&entries](const DataNode& json) {
             try {
@@ -61,9 +62,12 @@ public:
                 Log::Error("{}; it is left out", error.what());
             }
         };
-        LoadJson(key, [&readEntry](const DataNode& json) {
-            if (!json.IsList()) return readEntry(json);
-            for (const DataNode& entry : json.Items()) readEntry(entry);
+        LoadJson(key, [&readEntry, from](const DataNode& json) {
+            if (!json.IsList()) return from == 0 ? readEntry(json) : void();
+            std::size_t index = 0;
+            for (const DataNode& entry : json.Items()) {
+                if (index++ >= from) readEntry(entry);
+            }
         });
         return entries;
     }

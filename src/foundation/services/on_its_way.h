@@ -81,10 +81,9 @@ public:
     /// and no faster. An entry that can't be read or fails the check is logged, left out and no longer stored.
     std::vector<T> Collect() {
         if (!_prefsService->HasKey(_key)) return {};
-        std::vector<T> entries = _prefsService->LoadEach<T>(_key);
-        // Those at the front that were handed out are stored apart from the list.
-        const int handedOut = _prefsService->LoadInt(_handedOutKey);
-        entries.erase(entries.begin(), entries.begin() + std::clamp<std::ptrdiff_t>(handedOut, 0, std::ssize(entries)));
+        // How many at the front were handed out is stored apart from the list.
+        const int handedOut = std::max(_prefsService->LoadInt(_handedOutKey), 0);
+        std::vector<T> entries = _prefsService->LoadEach<T>(_key, static_cast<std::size_t>(handedOut));
         std::erase_if(entries, [this](const T& entry) {
             const std::string problem = _check(entry);
             if (!problem.empty()) {
