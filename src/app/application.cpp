@@ -2,6 +2,7 @@
 
 #include "app/game_installer.h"
 #include "app/global_di_installer.h"
+#include "engine/core/log.h"
 #include "foundation/audio/i_audio_manager.h"
 #include "foundation/extensions/array_extensions.h"
 #include "town/screens/popup_templates.h"
@@ -34,11 +35,13 @@ void Application::Pause() {
     _platform.Pause();
 }
 
-void Application::Close() {
+bool Application::Close() {
     _platform.AnnounceClosing();
     _sceneContainer.Dispose();
     _projectContainer.Dispose();
-    _platform.Close();
+    if (_platform.Close()) return true;
+    Log::Error("the game closed without saving what changed since it was last saved");
+    return false;
 }
 
 void Application::StartProjectServices() {

@@ -19,8 +19,9 @@ public:
 
     /// The game goes to the background, where it may be killed: everything is stored.
     void Pause();
-    /// Settles what is under way and stores it. Without this call, destruction is like being killed.
-    void Close();
+    /// Settles what is under way and stores it, and says whether it reached the disk. Without this call, destruction is
+    /// like being killed.
+    bool Close();
 
 private:
     void StartProjectServices();

@@ -7,6 +7,7 @@
 #include "foundation/managers/settings_manager.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/services/prefs_service.h"
+#include "foundation/services/saving_notice.h"
 #include "progression/shop/shop_manager.h"
 
 namespace Common::DI {
@@ -24,6 +25,7 @@ void GlobalDIInstaller::InstallBindings(Container& container) const {
     container.BindSingle<Managers::SettingsManager, Managers::ISettingsManager>();
     container.BindSingle<Audio::AudioManager, Audio::IAudioManager>();
     container.BindSingle<Managers::KestruneManager, Managers::IKestruneManager>();
+    container.BindSingle<Services::SavingNotice>();
 }
 
 }  // namespace Common::DI

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "engine/core/error.h"
 #include "engine/platform/window.h"
 
 namespace {
@@ -14,7 +15,7 @@ void Play(const App::CommandLine& commandLine) {
 
     App::Application game(options);
     window.Run(game.Runtime(), [&] { game.Pause(); });
-    game.Close();
+    if (!game.Close()) throw Engine::FatalError("the last changes could not be saved");
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ public:
     const Observable<>& OnFrameReady() const { return _onFrameReady; }
     /// Raised last in every frame, when nothing is half done.
     const Observable<>& OnFrameEnded() const { return _onFrameEnded; }
+    /// Whoever shows a frame's picture calls this just before it does. It raises OnShowing, where whatever the
+    /// player must not see before it is lasting is waited for.
+    void ReadyToShow() { _onShowing.Execute(); }
+    const Observable<>& OnShowing() const { return _onShowing; }
 
     Container& Services() { return _services; }
     Engine::Scene& Scene();
@@ -43,7 +47,7 @@ public:
 private:
     struct Systems;
 
-    Command<> _onFrameReady, _onFrameEnded;
+    Command<> _onFrameReady, _onFrameEnded, _onShowing;
     Container _services;
     std::unique_ptr<Systems> _systems;
 };

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/platform/http_date.h"
 #include "support/platform_fixture.h"
@@ -21,7 +25,8 @@ TEST_F(PlatformTest, AFramesChangesReachTheDiskTogetherWithoutBeingAsked) {
     store.Set("half of the next frame", 1);
 
     ASSERT_TRUE(WaitFor([&] { return !saveFolder.Read("prefs.json").empty(); }));
-    EXPECT_EQ(saveFolder.Read("prefs.json"), "{\n \"delivered\": 1,\n \"paid\": 1\n}\n");
+    // The last member numbers the last record of the journal that the file holds.
+    EXPECT_EQ(saveFolder.Read("prefs.json"), "{\n \"delivered\": 1,\n \"paid\": 1,\n \"~journal\": 1\n}\n");
 }
 
 TEST_F(PlatformTest, PauseWritesWhatItsHandlersStoreAndCloseWritesTheRest) {
@@ -53,6 +58,19 @@ TEST_F(PlatformTest, AnalyticsKeepsTheNewestWholeLinesWithinItsSize) {
     EXPECT_THAT(file, AllOf(StartsWith(R"({"utc":"2025-06-01 12:00:00","event":"level_started")"),
                             EndsWith(R"("event":"level_finished","level":"Taxi 1","completed":true,"score":250.0})"
                                      "\n")));
+}
+
+TEST_F(PlatformTest, AnalyticsLeavesAloneWhatIsNoRegularFileAndSaysSoOnce) {
+    for (const bool isPipe : {true, false}) {
+        const std::string path = saveFolder.PathOf("analytics.jsonl");
+        std::filesystem::remove(path);
+        if (isPipe) mkfifo(path.c_str(), 0644);
+        if (!isPipe) std::ignore = symlink("/dev/null", path.c_str());
+        log.Clear();
+        Analytics analytics(saveFolder.Path(), services.Resolve<WallClock>(), scene.Timers());
+        for (int i = 0; i < 3; ++i) analytics.LevelStarted("Taxi 1");
+        EXPECT_THAT(log.Lines(), testing::ElementsAre(HasSubstr("not a regular file")));
+    }
 }
 
 TEST(DateTimeTest, OnlyRealDatesInTheExactFormsAreRead) {

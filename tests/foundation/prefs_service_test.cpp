@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "foundation/data/collection_type.h"
 #include "foundation/data/serializable_vector3.h"
 #include "foundation/data/serialized_color.h"
 #include "foundation/data/serialized_date_time.h"
 #include "foundation/services/object_repository.h"
+#include "foundation/services/on_its_way.h"
 #include "foundation/services_fixture.h"
 
 namespace Services {
@@ -97,23 +100,32 @@ TEST_F(PrefsServiceTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreSkipped
     EXPECT_THAT(log.Lines(), ElementsAre());
 }
 
-TEST_F(PrefsServiceTest, AnUnreadableRecordIsLoggedKeptAsideAndReplacedByTheDefaults) {
-    const PreferenceValue damages[] = {R"({"Level":5,)", R"({"Level":5,"Parcels":[1e309)", "null", "[]", "", 5};
+TEST_F(PrefsServiceTest, AnUnreadableRecordIsLoggedSetAsideInAFileOfItsOwnAndReplacedByTheDefaults) {
+    const std::pair<PreferenceValue, std::string> damages[] = {
+        {R"({"Level":5,)", R"({"Level":5,)"},
+        {R"({"Level":5,"Parcels":[1e309)", R"({"Level":5,"Parcels":[1e309)"},
+        {"null", "null"},
+        {"[]", "[]"},
+        {"", ""},
+        {5, "5"}};
     Prefs().Save("neighbour", Depot{.Level = 9});
     int count = 0;
-    for (const PreferenceValue& damage : damages) {
+    for (const auto& [damage, kept] : damages) {
         store.Set("depot", damage);
         EXPECT_EQ(Prefs().Load<Depot>("depot").Level, -1);
         EXPECT_FALSE(store.HasKey("depot"));
-        EXPECT_THAT(store.Find(fmt::format("depot.unreadable-{}", ++count)), testing::Pointee(damage));
+        EXPECT_EQ(saveFolder.Read(fmt::format("prefs.depot.unreadable-{}", ++count)), kept);
     }
-    // A record whose essential member can't be read is no record.
-    store.Set("parcel", R"({"Label":7,"Position":{"X":1,"Y":2,"Z":3}})");
-    EXPECT_EQ(Vec3(Prefs().Load<Parcel>("parcel").Position), kZero);
-    EXPECT_TRUE(store.HasKey("parcel.unreadable-1"));
+    // A record whose essential member can't be read is no record. Its key makes a file name.
+    store.Set("a parcel/../x", R"({"Label":7,"Position":{"X":1,"Y":2,"Z":3}})");
+    EXPECT_EQ(Vec3(Prefs().Load<Parcel>("a parcel/../x").Position), kZero);
+    EXPECT_THAT(saveFolder.Read("prefs.a_parcel____x.unreadable-1"), HasSubstr("Label"));
 
+    // Only the records themselves are left in the store, and written.
     EXPECT_THAT(log.Lines(), testing::AllOf(testing::SizeIs(count + 1), testing::Each(HasSubstr(".unreadable-"))));
     EXPECT_EQ(Prefs().Load<Depot>("neighbour").Level, 9);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_THAT(saveFolder.Read("prefs.json"), testing::Not(HasSubstr("unreadable")));
 }
 
 TEST_F(PrefsServiceTest, AMemberOrItemThatCannotBeReadCostsOnlyItself) {
@@ -201,6 +213,39 @@ TEST_F(PrefsServiceTest, AComponentKeepsItsRecordUnderItsOwnKey) {
     for (int visit = 0; visit < 3; ++visit) scene.Create("North").Add<Upgrader>();
     scene.Launch(container);
     EXPECT_EQ(Prefs().Load<Depot>("North").Level, 2);
+}
+
+TEST_F(PrefsServiceTest, AListHandedOutFromTheFrontIsRewrittenOnlyAsOftenAsItHalvesAndCollectedFromWhereItStood) {
+    constexpr int kEntries = 1000;
+    std::deque<Parcel> queue;
+    for (int entry = 0; entry < kEntries; ++entry) queue.push_back({std::to_string(entry), {}});
+    OnItsWay<Parcel> stored("parcels", [](const Parcel&) { return std::string(); });
+    stored.Inject(container);
+    stored.Store(queue);
+
+    int rewrites = 0;
+    for (int handedOut = 0; handedOut < kEntries / 2 + 7; ++handedOut) {
+        const PreferenceValue* before = store.Find("parcels");
+        queue.pop_front();
+        stored.StoreRest(1, queue);
+        rewrites += store.Find("parcels") != before;
+    }
+    // Each rewrite follows the loss of half the list since the last, so a long list costs a time that grows with it.
+    EXPECT_LE(rewrites, 2);
+
+    // An entry that was handed out is not read again, and can't make the rest slip even when it can't be read.
+    std::string text = store.GetString("parcels");
+    text.replace(text.find(R"("Label":"501")"), 13, R"("Label":501)");
+    store.Set("parcels", text);
+
+    OnItsWay<Parcel> next("parcels", [](const Parcel&) { return std::string(); });
+    next.Inject(container);
+    const std::vector<Parcel> collected = next.Collect();
+    ASSERT_EQ(collected.size(), queue.size());
+    EXPECT_EQ(collected.front().Label, queue.front().Label);
+    EXPECT_EQ(collected.back().Label, std::to_string(kEntries - 1));
+    EXPECT_FALSE(store.HasKey("parcels.HandedOut"));
+    EXPECT_THAT(log.Lines(), ElementsAre());
 }
 
 }  // namespace

@@ -130,4 +130,14 @@ TEST_F(Programs, TheProbeAnswersEveryLineAndSavesWhenInterrupted) {
     EXPECT_NE(folder.Read(kSaveFile), "");
 }
 
+TEST_F(Programs, AProbeWhoseLastSaveTheDiskRefusesSaysSoAndFails) {
+    // No file may grow, as on a full disk; the output is a pipe, which may.
+    Process probe("sh -c \"ulimit -f 0; exec " + Command("lapville-probe") + " 2>&1\"");
+    probe.WriteLine("step 3");
+    EXPECT_EQ(probe.Finish(), EXIT_FAILURE);
+    std::string output;
+    for (std::string line = probe.ReadLine(); !line.empty(); line = probe.ReadLine()) output += line + "\n";
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("{}"), HasSubstr("could not be saved"), HasSubstr("File too large")));
+}
+
 }  // namespace

@@ -115,20 +115,22 @@ void MeasureFrames() {
     // The first frame belongs to the start-up.
     tour.Frame(draw);
 
-    const Engine::PreferenceStore::WritesAtOnce& writes = tour.Store().WrittenAtOnce();
-    // The frames that paid, whose changes were written before they were shown.
-    int framesWrittenAtOnce = 0;
-    double longestWriteAtOnce = 0;
-    std::vector<double> times;
+    const Engine::PreferenceStore::WritesBeforeShown& writes = tour.Store().WrittenBeforeShown();
+    // The frames that paid, whose records reached the disk before they were shown, and the others.
+    std::vector<double> times, payingTimes, otherTimes, heldBack, onDisk;
     int mostDrawCalls = 0;
     while (tour.Rounds() < kDrawnRounds) {
         const Stopwatch stopwatch;
         const int writesBefore = writes.count;
         tour.Frame(draw);
-        times.push_back(stopwatch.Milliseconds());
+        const double milliseconds = stopwatch.Milliseconds();
+        times.push_back(milliseconds);
         if (writes.count > writesBefore) {
-            ++framesWrittenAtOnce;
-            longestWriteAtOnce = std::max(longestWriteAtOnce, writes.lastMilliseconds);
+            payingTimes.push_back(milliseconds);
+            heldBack.push_back(writes.lastWaitMilliseconds);
+            onDisk.push_back(writes.lastDiskMilliseconds);
+        } else {
+            otherTimes.push_back(milliseconds);
         }
         mostDrawCalls = std::max(mostDrawCalls, offscreen.Stats().drawCalls);
     }
@@ -136,8 +138,18 @@ void MeasureFrames() {
     Report("frame_ms_p99", Percentile(times, 0.99));
     Report("draw_calls", mostDrawCalls);
     Report("rss_mib", PeakResidentMib());
-    Report("frames_written_at_once", framesWrittenAtOnce);
-    Report("write_at_once_ms_max", longestWriteAtOnce);
+    Report("frames_written_before_shown", static_cast<int>(payingTimes.size()));
+    if (payingTimes.empty()) return;
+    Report("paying_frame_ms_median", Median(payingTimes));
+    Report("paying_frame_ms_p99", Percentile(payingTimes, 0.99));
+    Report("other_frame_ms_median", Median(otherTimes));
+    Report("other_frame_ms_p99", Percentile(otherTimes, 0.99));
+    Report("held_back_ms_median", Median(heldBack));
+    Report("held_back_ms_p99", Percentile(heldBack, 0.99));
+    Report("held_back_ms_max", std::ranges::max(heldBack));
+    Report("record_write_ms_median", Median(onDisk));
+    Report("record_write_ms_p99", Percentile(onDisk, 0.99));
+    Report("record_write_ms_max", std::ranges::max(onDisk));
 }
 
 void MeasureSimulation() {

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "engine/core/error.h"
 #include "engine/platform/quit_signal.h"
 #include "probe.h"
 
@@ -18,7 +19,7 @@ void AnswerInput(const App::CommandLine& commandLine) {
     for (std::string line; !Engine::QuitSignal::WasReceived() && std::getline(std::cin, line);) {
         std::cout << probe.Answer(line) << std::endl;
     }
-    game.Close();
+    if (!game.Close()) throw Engine::FatalError("the last changes could not be saved");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void Machine::Inject(Container& container) {
 
 void Machine::Start() {
     if (const std::vector<Winnings> won = _stored.Collect(); !won.empty()) {
-        _stored.Store(std::vector<Winnings>());
+        _stored.Clear();
         for (const Winnings& winnings : won) Pay(winnings);
     }
     for (Reel* reel : _reels) reel->Init(*this, GetRandomSymbol());
@@ -116,7 +116,7 @@ void Machine::OnComplete(const PayoutData& payout) {
     _isSpinning = false;
     _isStopping = false;
     _gameUI->StopButton().Object().SetActive(false);
-    _stored.Store(std::vector<Winnings>());
+    _stored.Clear();
     Pay({payout.CollectionType, payout.Amount, payout.CarIndex});
 }
 

@@ -10,7 +10,8 @@
 namespace Engine {
 
 /// Appends events to analytics.jsonl in the save folder, one JSON object a line. Nothing leaves the device, the
-/// oldest events make way once the file is full, and a failure to write is ignored.
+/// oldest events make way once the file is full, and a failure to write is ignored. Anything but a regular file in
+/// its place is logged once and left alone, never waited for.
 class Analytics {
 public:
     static constexpr std::size_t kMostBytes = 256 * 1024;
@@ -45,6 +46,8 @@ private:
     void Report(const Event& event);
 
     std::string _path;
+    /// A file that can't be written is logged once.
+    bool _hasWarned = false;
     const WallClock& _clock;
     Command<Consent> _onInitialized;
     Command<Event> _onReported;

@@ -35,8 +35,10 @@ Platform::Platform(Runtime& runtime, const Setup& setup)
     if (!setup.headless) {
         _speakers = std::make_unique<Speakers>(services.Resolve<AudioMixer>(), services.Resolve<CameraList>());
     }
-    // A frame's payments reach the disk before its picture is shown, and anything later at its end.
+    // A frame's payments go to the disk as it is drawn, and are there before its picture is shown. What a frame
+    // without a picture pays is there at its end.
     runtime.OnFrameReady().Subscribe(_lifetime, [this] { _preferences.Commit(); });
+    runtime.OnShowing().Subscribe(_lifetime, [this] { _preferences.WaitUntilShowable(); });
     runtime.OnFrameEnded().Subscribe(_lifetime, [this] { EndFrame(); });
 }
 
@@ -50,6 +52,7 @@ void Platform::Pause() {
 
 void Platform::EndFrame() {
     _preferences.Commit();
+    _preferences.WaitUntilShowable();
     if (_speakers) _speakers->EndFrame();
 }
 

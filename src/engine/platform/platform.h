@@ -35,8 +35,8 @@ public:
     void Pause();
     /// Raises AppLifecycle::OnClosing.
     void AnnounceClosing() { _lifecycle._onClosing.Execute(); }
-    /// Writes the store.
-    void Close() { _preferences.Flush(); }
+    /// Writes the store, and says whether it reached the disk.
+    bool Close() { return _preferences.Flush(); }
 
 private:
     void EndFrame();

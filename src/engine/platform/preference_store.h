@@ -1,18 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/platform/preference_values.h"
+#include "engine/reactive/property.h"
 
 namespace Engine {
 
 class PreferenceWriter;
 
 /// Integers, floats and texts under text keys, kept in prefs.json. The changes of a frame reach the disk together:
-/// within a second and in the background, or before the frame is shown when one of them asks for it. Destruction
-/// writes nothing, so it is like being killed.
+/// within a second, or before the frame is shown when one of them asks for it. The disk never holds up a frame's
+/// steps or its drawing, only the showing of a frame that asked. Destruction writes nothing, so it is like being
+/// killed.
 class PreferenceStore {
 public:
     /// A FatalError when the folder can't be opened or another game is using it.
@@ -31,22 +34,36 @@ public:
     void Set(std::string_view key, PreferenceValue value);
     void Delete(std::string_view key);
     void DeleteAll();
+    /// Moves the key's value out of the store into a file of its own beside it, and gives the file's name: for a
+    /// record that can't be read, which is then not carried in every write. Empty when the file can't be written,
+    /// and the value is then lost.
+    std::string SetAside(std::string_view key);
 
-    /// The changes of the frame under way are written by Commit itself, before the frame is shown, and not left to
-    /// the background: for what a kill must not lose, such as a payment.
-    void WriteThisFrameAtOnce() { _atOnce = true; }
-    /// Hands the changes so far to the background writer, as one, or writes them now if they were asked to be.
-    /// Called between a frame's steps and its drawing, and again at its end.
+    /// The changes of the frame under way are on the disk before the frame is shown, and not only within a second:
+    /// for what a kill must not lose, such as a payment.
+    void WriteBeforeShown() { _beforeShown = true; }
+    /// Hands the changes so far to the writers: to be rewritten whole in the background, and as a record of the
+    /// journal, written at once on another thread, if they were asked to be on the disk before being shown. Called
+    /// between a frame's steps and its drawing, and again at its end.
     void Commit();
-    /// Writes everything now. After a failure, which is logged, the background writer goes on trying.
-    void Flush();
+    /// Waits for the records that Commit has handed over, and returns at once if there are none: called just before
+    /// a frame is shown, and at its end.
+    void WaitUntilShowable();
+    /// Writes everything now, and says whether it reached the disk. After a failure, which is logged, the background
+    /// writer goes on trying.
+    bool Flush();
 
-    /// The writes that Commit made itself since the store was opened, and how long the last of them took.
-    struct WritesAtOnce {
+    /// False from a write that failed until one succeeds again. The first failure is logged, and so is the end.
+    const Property<bool>& IsKept() const { return _isKept; }
+
+    /// The frames whose records reached the disk before they were shown, since the store was opened, and of the last
+    /// of them, how long its showing waited and how long its record took on the disk.
+    struct WritesBeforeShown {
         int count = 0;
-        double lastMilliseconds = 0;
+        double lastWaitMilliseconds = 0;
+        double lastDiskMilliseconds = 0;
     };
-    const WritesAtOnce& WrittenAtOnce() const { return _writtenAtOnce; }
+    const WritesBeforeShown& WrittenBeforeShown() const { return _writtenBeforeShown; }
 
 private:
     template <class T>
@@ -55,10 +72,20 @@ private:
         return value ? *value : T{};
     }
 
-    PreferenceValues _values;
+    void Change(std::string_view key, SharedPreferenceValue value);
+    /// Logs a change between failing and succeeding, and tells IsKept.
+    void WatchFailures();
+
+    SharedPreferenceValues _values;
     bool _changed = false;
-    bool _atOnce = false;
-    WritesAtOnce _writtenAtOnce;
+    bool _beforeShown = false;
+    /// The changes since the last record that was handed over, which the next one holds.
+    PreferenceChanges _sinceRecord;
+    /// The number of the last state handed to the writer, and of the last record.
+    std::uint64_t _state = 0, _lastRecord = 0;
+    bool _awaitingRecords = false;
+    Property<bool> _isKept{true};
+    WritesBeforeShown _writtenBeforeShown;
     std::unique_ptr<PreferenceWriter> _writer;
 };
 

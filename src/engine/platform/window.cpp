@@ -79,6 +79,8 @@ void Window::Draw(Runtime& runtime) {
         target->Resolve().CopyTo(screen);
         screen.Bind();
     }
+    // The picture is drawn while the disk takes in what it must hold before the picture is seen.
+    runtime.ReadyToShow();
     SDL_GL_SwapWindow(window.Get());
 }
 

@@ -36,8 +36,7 @@ void BalanceManager::Inject(Container& container) {
 
 void BalanceManager::Initialize() {
     Load();
-    const bool wasOwed = _prefsService->HasKey(Services::OnItsWayKeys::kBalanceCountsOwed);
-    CollectOwed();
+    const bool wasOwed = CollectOwed();
     // The game never runs up a debt, so one that is stored comes from a damaged file.
     for (std::int64_t* stored : {&_repository.Money, &_repository.Coins, &_repository.Diamonds}) {
         *stored = std::max<std::int64_t>(*stored, 0);
@@ -49,7 +48,10 @@ void BalanceManager::Initialize() {
     KeepStored(_coins, _repository.Coins);
     KeepStored(_diamonds, _repository.Diamonds);
     // What was owed is now in the balances, where it is stored with the sum unchanged.
-    if (wasOwed) Save(OnItsWay::Change::InPassing);
+    if (wasOwed) {
+        const OnItsWay::WithinASecond unhurried(_owed);
+        Save();
+    }
 
     const auto isResetGesture = [this] { return _input->TouchCount() >= kResetTouches; };
     _scene->Timers().When(isResetGesture).Subscribe(_lifetime, [this] { _store->DeleteAll(); });
@@ -85,39 +87,36 @@ void BalanceManager::AddBalanceByAnimation(std::int64_t amount, CollectionType t
     Count& count = _counts.emplace_back(Count{.type = type, .amount = amount});
     // It is the amount that is counted, not the balance, so whatever else changes the balance meanwhile stays.
     const auto onStep = [this, &count](std::int64_t total) {
-        const OnItsWay::Change usual = std::exchange(_change, OnItsWay::Change::InPassing);
+        const OnItsWay::WithinASecond unhurried(_owed);
         PayUpTo(count, total);
-        _change = usual;
     };
     count.steps = Utils::Helpers::CountAnimation(*_scene, _lifetime, std::int64_t{0}, amount, onStep, duration);
     if (!_saveManually) Save();
 }
 
 void BalanceManager::Save() {
-    Save(OnItsWay::Change::Decisive);
-}
-
-void BalanceManager::Save(OnItsWay::Change change) {
     ManagerWithRepository::Save();
     std::vector<OwedAmount> owed;
     for (const Count& count : _counts) {
         if (count.paid != count.amount) owed.push_back({count.type, count.amount - count.paid});
     }
-    _owed.Store(owed, change);
+    _owed.Store(owed);
 }
 
-void BalanceManager::CollectOwed() {
-    for (const OwedAmount& owed : _owed.Collect()) {
+bool BalanceManager::CollectOwed() {
+    const std::vector<OwedAmount> collected = _owed.Collect();
+    for (const OwedAmount& owed : collected) {
         if (owed.Type == CollectionType::Cash) _repository.Money = SaturatingAdd(_repository.Money, owed.Amount);
         if (owed.Type == CollectionType::Gem) _repository.Diamonds = SaturatingAdd(_repository.Diamonds, owed.Amount);
         if (owed.Type == CollectionType::Coin) _repository.Coins = SaturatingAdd(_repository.Coins, owed.Amount);
     }
+    return !collected.empty();
 }
 
 void BalanceManager::KeepStored(const Property<std::int64_t>& balance, std::int64_t& field) {
     balance.Skip(1).Subscribe(_lifetime, [this, &field](std::int64_t value) {
         field = value;
-        if (!_saveManually) Save(_change);
+        if (!_saveManually) Save();
     });
 }
 

@@ -84,11 +84,8 @@ private:
 
     std::string RepoKey() const override { return "askjdbaidbasidknsamdkals"; }
     void KeepStored(const Property<std::int64_t>& balance, std::int64_t& field);
-    /// Pays into the record what the counts of the last run still owed.
-    void CollectOwed();
-    /// A count's step moves an amount from what is owed into its balance, which changes nothing that a kill could
-    /// lose; everything else is a payment, and is on the disk before the frame is shown.
-    void Save(OnItsWay::Change change);
+    /// Pays into the record what the counts of the last run still owed, and says whether there was any.
+    bool CollectOwed();
     void PayUpTo(Count& count, std::int64_t total);
     void SettleCounts();
 
@@ -100,9 +97,9 @@ private:
     Property<std::int64_t> _money, _coins, _diamonds;
     bool _saveManually = false;
     std::list<Count> _counts;
+    /// A count's step moves an amount from what is owed into its balance, which changes nothing that a kill could
+    /// lose, and is stored within a second; everything else is a payment, and is on the disk before it is shown.
     OnItsWay _owed;
-    /// How the balance that changes now is to be stored.
-    OnItsWay::Change _change = OnItsWay::Change::Decisive;
     Lifetime _lifetime;
 };
 

@@ -32,17 +32,14 @@ public:
     }
 
     virtual void Delete(std::string_view key) = 0;
-    /// What this frame stores reaches the disk before the frame is shown, not only within a second: for a payment or
-    /// anything else granted, which a kill must not lose.
-    virtual void WriteThisFrameAtOnce() = 0;
 
     /// Zero or false when the key is missing.
     virtual int LoadInt(std::string_view key) const = 0;
     virtual float LoadFloat(std::string_view key) const = 0;
     virtual bool LoadBool(std::string_view key) const = 0;
 
-    /// The stored record or list, or a fresh one when the key is missing. One that can't be read is logged and moved
-    /// to another key, and a fresh one takes its place.
+    /// The stored record or list, or a fresh one when the key is missing. One that can't be read is logged and set
+    /// aside in a file of its own beside the save, and a fresh one takes its place.
     template <class T>
     T Load(std::string_view key) {
         T data{};
@@ -52,9 +49,10 @@ public:
     }
 
     /// A stored list, entry by entry: an entry that can't be read as a T is logged and left out, and the others are
-    /// kept. A record stored on its own reads as a list of one, and a missing key as an empty list.
+    /// kept. A record stored on its own reads as a list of one, and a missing key as an empty list. The first `from`
+    /// entries are passed over unread.
     template <class T>
-    std::vector<T> LoadEach(std::string_view key) {
+    std::vector<T> LoadEach(std::string_view key, std::size_t from = 0) {
         std::vector<T> entries;
         const auto readEntry = [&entries](const DataNode& json) {
             try {
@@ -64,12 +62,19 @@ public:
                 Log::Error("{}; it is left out", error.what());
             }
         };
-        LoadJson(key, [&readEntry](const DataNode& json) {
-            if (!json.IsList()) return readEntry(json);
-            for (const DataNode& entry : json.Items()) readEntry(entry);
+        LoadJson(key, [&readEntry, from](const DataNode& json) {
+            if (!json.IsList()) return from == 0 ? readEntry(json) : void();
+            std::size_t index = 0;
+            for (const DataNode& entry : json.Items()) {
+                if (index++ >= from) readEntry(entry);
+            }
         });
         return entries;
     }
+
+    /// What this frame stores is on the disk before the frame is shown, and not only within a second: for a payment
+    /// or anything else granted, which a kill must not lose.
+    virtual void WriteBeforeShown() = 0;
 
 private:
     virtual void SaveValue(std::string_view key, PreferenceValue value) = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -36,13 +38,28 @@ public:
     /// Why an entry can't be handed out, such as "is negative", or empty when it can.
     using Check = std::function<std::string(const T&)>;
 
-    /// How soon a change of the entries must reach the disk.
-    enum class Change {
+    /// When a change of the entries must be on the disk.
+    enum class Deadline {
         /// Something is granted or handed out: before the frame is shown.
-        Decisive,
+        BeforeShown,
         /// What is owed only moves elsewhere in the store, as a count's step does, and the sum stays: the background
         /// writer will do.
-        InPassing,
+        WithinASecond,
+    };
+
+    /// While one lives, the owner's stores need only be on the disk within a second: for a batch of stores that
+    /// only moves what is owed elsewhere in the store, where a kill loses nothing.
+    class WithinASecond {
+    public:
+        explicit WithinASecond(OnItsWay& onItsWay)
+            : _onItsWay(onItsWay), _before(std::exchange(onItsWay._deadline, Deadline::WithinASecond)) {}
+        ~WithinASecond() { _onItsWay._deadline = _before; }
+        WithinASecond(const WithinASecond&) = delete;
+        WithinASecond& operator=(const WithinASecond&) = delete;
+
+    private:
+        OnItsWay& _onItsWay;
+        Deadline _before;
     };
 
     /// How the entries stand under the key.
@@ -53,7 +70,7 @@ public:
     };
 
     OnItsWay(std::string_view key, Check check, Form form = Form::List)
-        : _key(key), _check(std::move(check)), _form(form) {}
+        : _key(key), _handedOutKey(fmt::format("{}.HandedOut", key)), _check(std::move(check)), _form(form) {}
 
     /// A subclass of the owner's with an Inject of its own must call this one.
     void Inject(Container& container) { container.Fill(_prefsService); }
@@ -64,7 +81,9 @@ public:
     /// and no faster. An entry that can't be read or fails the check is logged, left out and no longer stored.
     std::vector<T> Collect() {
         if (!_prefsService->HasKey(_key)) return {};
-        std::vector<T> entries = _prefsService->LoadEach<T>(_key);
+        // How many at the front were handed out is stored apart from the list.
+        const int handedOut = std::max(_prefsService->LoadInt(_handedOutKey), 0);
+        std::vector<T> entries = _prefsService->LoadEach<T>(_key, static_cast<std::size_t>(handedOut));
         std::erase_if(entries, [this](const T& entry) {
             const std::string problem = _check(entry);
             if (!problem.empty()) {
@@ -74,31 +93,59 @@ public:
             return !problem.empty();
         });
         // What is left out is no longer stored, and what stays is stored as the game writes it.
-        Store(entries, Change::InPassing);
+        const WithinASecond unhurried(*this);
+        Store(entries);
         return entries;
     }
 
     /// Stores `entries`, a list of T, as all that is on its way now: the key is deleted when there are none.
     template <class Entries>
-    void Store(const Entries& entries, Change change = Change::Decisive) {
+    void Store(const Entries& entries) {
+        _handedOut = 0;
+        _prefsService->Delete(_handedOutKey);
         // Then what it stands for is not stored either, so that a kill takes it back as a whole.
-        if (_isStored && !_isStored()) return _prefsService->Delete(_key);
-
-        if (std::empty(entries)) {
+        _isListStored = !std::empty(entries) && (!_isStored || _isStored());
+        if (!_isListStored) {
             _prefsService->Delete(_key);
         } else if (_form == Form::One) {
             _prefsService->Save(_key, *std::begin(entries));
         } else {
             _prefsService->Save(_key, std::vector<T>(std::begin(entries), std::end(entries)));
         }
-        if (change == Change::Decisive) _prefsService->WriteThisFrameAtOnce();
+        if (!_isStored || _isStored()) AskForDeadline();
+    }
+
+    /// Stores that nothing is on its way.
+    void Clear() { Store(std::vector<T>()); }
+
+    /// Stores that the first `handedOut` entries of those last stored have been handed out and that `rest` is all that
+    /// is left of them, in a time that does not grow with the rest, so that handing out a long list one by one takes
+    /// a time that grows with it and no faster. Nothing may have been added since.
+    template <class Entries>
+    void StoreRest(std::size_t handedOut, const Entries& rest) {
+        // The rest is written whole only once more has gone than is left, and so at most twice an entry.
+        _handedOut += handedOut;
+        if (!_isListStored || std::empty(rest) || _handedOut >= std::size(rest)) return Store(rest);
+        if (handedOut == 0) return;
+        _prefsService->Save(_handedOutKey, static_cast<int>(_handedOut));
+        AskForDeadline();
     }
 
 private:
+    void AskForDeadline() {
+        if (_deadline == Deadline::BeforeShown) _prefsService->WriteBeforeShown();
+    }
+
     std::string_view _key;
+    /// How many entries at the front of the stored list have been handed out.
+    std::string _handedOutKey;
     Check _check;
     Form _form;
     std::function<bool()> _isStored;
+    Deadline _deadline = Deadline::BeforeShown;
+    /// Whether the list under the key is the one that the owner stored last.
+    bool _isListStored = false;
+    std::size_t _handedOut = 0;
     Interfaces::IPrefsService* _prefsService = nullptr;
 };
 

@@ -11,20 +11,16 @@ bool PrefsService::LoadJson(std::string_view key, const std::function<void(const
         read(DataNode::Parse(_store->GetString(key), fmt::format("the saved record \"{}\"", key)));
         return true;
     } catch (const FatalError& error) {
-        // The game can't do without its assets, but it can go on without one record.
-        SetAside(key, error.what());
+        // The game can't do without its assets, but it can go on without one record. Kept aside once, it is not
+        // carried in every write.
+        if (const std::string file = _store->SetAside(key); !file.empty()) {
+            Log::Error("{}; keeping it in {} and going on from the defaults", error.what(), file);
+        } else {
+            Log::Error("{}; it can't be kept aside on the disk either, and the game goes on from the defaults",
+                       error.what());
+        }
         return false;
     }
-}
-
-void PrefsService::SetAside(std::string_view key, std::string_view problem) {
-    std::string otherKey;
-    for (int number = 1; otherKey.empty() || HasKey(otherKey); ++number) {
-        otherKey = fmt::format("{}.unreadable-{}", key, number);
-    }
-    Log::Error("{}; keeping it as \"{}\" and going on from the defaults", problem, otherKey);
-    _store->Set(otherKey, *_store->Find(key));
-    _store->Delete(key);
 }
 
 }  // namespace Services

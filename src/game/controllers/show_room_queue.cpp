@@ -35,10 +35,8 @@ void ShowRoomQueue::Initialize() {
 void ShowRoomQueue::ReorderRestored() {
     if (_restored.empty()) return;
     // What is stored stays the same all the while, so it is stored once, at the end.
-    _isStoringLater = true;
+    const StoringOnce batch(*this);
     for (const Order& order : std::exchange(_restored, {})) Reorder(order);
-    _isStoringLater = false;
-    StoreOrders();
 }
 
 void ShowRoomQueue::Reorder(const Order& order) {
@@ -48,6 +46,7 @@ void ShowRoomQueue::Reorder(const Order& order) {
 }
 
 void ShowRoomQueue::StoreOrders() {
+    if (_batches > 0) return;
     std::vector<Order> orders = _restored;
     for (const Request& request : _requests) orders.push_back(request.order);
     _stored.Store(orders);
@@ -56,7 +55,7 @@ void ShowRoomQueue::StoreOrders() {
 void ShowRoomQueue::Dispose() {
     ReorderRestored();
     // The deliveries are stored with the town, and then the orders, once each, when they are all delivered.
-    _isStoringLater = true;
+    const StoringOnce batch(*this);
     _gameController->SaveOnceAfter([this] {
         while (!_requests.empty()) {
             // A copy, because choosing removes the request.
@@ -64,19 +63,17 @@ void ShowRoomQueue::Dispose() {
             chooseFirst();
         }
     });
-    _isStoringLater = false;
-    StoreOrders();
 }
 
 void ShowRoomQueue::Add(Request request) {
     _requests.push_back(std::move(request));
-    if (!_isStoringLater) StoreOrders();
+    StoreOrders();
     ServeNext();
 }
 
 void ShowRoomQueue::Finish(const std::function<void()>& announce) {
     _requests.pop_front();
-    if (!_isStoringLater) StoreOrders();
+    StoreOrders();
     _viewsController->SetViewsVisible(true);
     announce();
     _isServing = false;

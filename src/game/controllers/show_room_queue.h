@@ -47,7 +47,23 @@ public:
     void Finish(const std::function<void()>& announce);
 
 private:
+    /// While one lives, many orders change at once and none is stored; they are stored once as the last one ends.
+    class StoringOnce {
+    public:
+        explicit StoringOnce(ShowRoomQueue& queue) : _queue(queue) { ++_queue._batches; }
+        ~StoringOnce() {
+            --_queue._batches;
+            _queue.StoreOrders();
+        }
+        StoringOnce(const StoringOnce&) = delete;
+        StoringOnce& operator=(const StoringOnce&) = delete;
+
+    private:
+        ShowRoomQueue& _queue;
+    };
+
     void ServeNext();
+    /// Unless a StoringOnce lives.
     void StoreOrders();
     /// Asks again for what the last run left waiting.
     void ReorderRestored();
@@ -64,8 +80,8 @@ private:
     std::vector<Order> _restored;
     Services::OnItsWay<Order> _stored;
     bool _isServing = false;
-    /// Many orders change at once, and are stored when they are done.
-    bool _isStoringLater = false;
+    /// How many StoringOnce live.
+    int _batches = 0;
 };
 
 }  // namespace Game::Controllers

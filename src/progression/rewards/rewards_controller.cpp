@@ -63,6 +63,7 @@ void RewardsController::Reward(const std::vector<Shop::ProductData>& products) {
 
 void RewardsController::Enqueue(const Shop::ProductData& product) {
     _queue.push_back(product);
+    _isStoredWhole = false;
     if (!_isRewarding) Process();
 }
 
@@ -90,11 +91,18 @@ void RewardsController::Process() {
 Shop::ProductData RewardsController::Dequeue() {
     const Shop::ProductData product = _queue.front();
     _queue.pop_front();
+    ++_handedOutUnstored;
     return product;
 }
 
 void RewardsController::StoreQueue() {
-    _stored.Store(_queue);
+    // What is granted goes from the front, which is stored in a time that doesn't grow with what is left.
+    if (std::exchange(_isStoredWhole, true)) {
+        _stored.StoreRest(_handedOutUnstored, _queue);
+    } else {
+        _stored.Store(_queue);
+    }
+    _handedOutUnstored = 0;
 }
 
 void RewardsController::Grant(const Shop::ProductData& product, const std::function<void()>& done) {
@@ -117,6 +125,7 @@ void RewardsController::Grant(const Shop::ProductData& product, const std::funct
 }
 
 void RewardsController::Settle() {
+    _isStoredWhole = false;
     for (const Shop::ProductData& product : std::exchange(_queue, {})) {
         if (IsCurrency(product.Type)) {
             _balanceManager->AddBalanceByCollection(product.Value, product.Type);

@@ -55,6 +55,9 @@ private:
 
     std::deque<Shop::ProductData> _queue;
     Services::OnItsWay<Shop::ProductData> _stored;
+    /// Whether the queue has changed only at its front since it was stored, and how many left it there since.
+    bool _isStoredWhole = true;
+    std::size_t _handedOutUnstored = 0;
     Subscription _rewardingDisposable;
     bool _isRewarding = false;
     /// The product under way has not arrived yet.
