@@ -19,7 +19,10 @@
 #include "hud/object_button.h"
 #include "support/game_fixture.h"
 #include "support/race_entries.h"
+#include "town/models/slanted_corners.h"
 #include "town/scenery/layout.h"
+#include "town/scenery/plan_library.h"
+#include "town/scenery/scenery.h"
 
 using namespace Engine;
 
@@ -51,6 +54,16 @@ constexpr int kMostFramesHeldUpGettingOut = 3;
 constexpr float kHandsBreadth = 0.08f;
 /// From one place to the next lot, holding the stick towards the arrow all the way.
 constexpr float kMostSecondsToTheNextLot = 30;
+
+/// Short of a corner, so that the car is well under way when it gets there.
+constexpr float kRunUp = 6;
+/// How far into the corner's way the side of a car runs that is driven at it.
+constexpr float kOverlap = 0.5f;
+/// Beyond the corner, along the face that the car slides on.
+constexpr float kPast = 3;
+constexpr float kMostSecondsPastACorner = 4;
+/// Into the face beside the corner (above 0) or away from it: square on (90) stops a car, as it should.
+constexpr float kTilts[] = {-10, 0, 10};
 
 constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
 
@@ -108,6 +121,53 @@ protected:
 
     std::optional<StuckClock> stuck;
 };
+
+// Not yet held: a car that meets a slant or a post at much of an angle, or a kerb's end by a bay, still stops.
+TEST_F(ClearWay, DISABLED_ACarDrivenAtAnyCornerOfTheTownAtAnAngleGlancesOffAndGetsPastIt) {
+    Begin(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", Spots::kMallRoad).SittingInCar());
+    const Assets assets{Assets::DefaultFolder()};
+    Town::ModelLibrary models{assets};
+    Town::PlanLibrary plans{assets, models};
+    const Town::Plan town = Town::PlanTown(Town::Layout{assets}, plans);
+    Game::Objects::Car& car = *player.Car();
+    PhysicsWorld& physics = Get<PhysicsWorld>();
+    const Collider& body = *car.Object().Get<Collider>();
+    const Vec3 half = body.WorldVolume().halfSize;
+    const LayerMask met = physics.LayersMetBy(car.Object().Layer());
+
+    // Whether the car could stand at `centre`, heading along `way`, clear of everything.
+    const auto isClear = [&](Vec3 centre, Vec3 way) {
+        const Volume space = Volume::Box(centre + kUp, {2 * half.x, 1, 2 * half.z}, LookRotation(way));
+        return physics.IsFree(space, met) && physics.Raycast({centre + kUp, -kUp}, 2);
+    };
+    int tried = 0;
+    for (const Town::FreeCorner& corner : Town::FreeCornersOf(town.solids)) {
+        // Along each face in turn, from beyond the corner and into the face's length.
+        for (const Vec3 along : {Vec3(0, 0, corner.side.z), Vec3(corner.side.x, 0, 0)}) {
+            const Vec3 outwards = along.z != 0 ? Vec3(-corner.side.x, 0, 0) : Vec3(0, 0, -corner.side.z);
+            for (const float tilt : kTilts) {
+                const Vec3 way =
+                    Normalized(along * std::cos(glm::radians(tilt)) - outwards * std::sin(glm::radians(tilt)));
+                const Vec3 onTheCorner = corner.point + outwards * (half.x - kOverlap);
+                const Vec3 start = onTheCorner - way * (kRunUp + half.z);
+                if (!isClear(start, way) || !isClear(Lerp(start, onTheCorner, 0.5f), way)) continue;
+                ++tried;
+                const std::string trial = fmt::format("at {:.1f}, {:.1f} along {:.0f}, {:.0f} turned {}",
+                                                      corner.point.x, corner.point.z, along.x, along.z, tilt);
+                car.SetPosition(start, Vec3(0, glm::degrees(std::atan2(way.x, way.z)), 0));
+                const bool isPast = StepUntil(
+                    [&] {
+                        PushStick({way.x, way.z});
+                        return glm::dot(Position() - corner.point, along) > kPast;
+                    },
+                    kMostSecondsPastACorner);
+                ReleaseStick();
+                EXPECT_TRUE(isPast) << trial << Whereabouts();
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
 
 TEST_F(ClearWay, ANewcomerIsNeverLongHeldUpInTheIntroduction) {
     Begin();

@@ -53,6 +53,10 @@ void QuenraVehicleController::ReadInput() {
         verticalInput = _aiInput.y;
         return;
     }
+    if (_isHeld) {
+        horizontalInput = verticalInput = 0;
+        return;
+    }
     const Vec3 stick(_joystick->Horizontal(), 0, _joystick->Vertical());
     const Vec3 local = AngleAxis(-Transform().EulerAngles().y, kUp) * stick;
     horizontalInput = local.x;
@@ -91,6 +95,7 @@ void QuenraVehicleController::BrakeWithoutThrottle() {
     const Vec3 velocity = Rb().Velocity();
     if (glm::dot(velocity, velocity) > kStoppedSpeedSquared) return Rb().AddForce(velocity * -kBrakeForcePerSpeed);
     // Nothing else slows a rolling sphere, so the last of its speed would carry the car out of its bay.
+    _isHeld = false;
     Rb().SetVelocity(kZero);
     Rb().SetAngularVelocity(kZero);
 }

@@ -31,6 +31,9 @@ public:
     float AiYInput() const { return _aiInput.y; }
     void SetAiYInput(float throttle) { _aiInput.y = throttle; }
 
+    /// Brakes as if the stick had been let go, until the car stands still; then the stick drives it again.
+    void HoldUntilStopped() { _isHeld = true; }
+
     void Inject(Container& container) override;
     void FixedUpdate() override;
     void Update() override;
@@ -49,6 +52,7 @@ private:
     PlayerHandling _playerHandling;
     float horizontalInput = 0, verticalInput = 0;
     bool _isAi = false;
+    bool _isHeld = false;
     Vec2 _aiInput{0};
 };
 
