@@ -15,10 +15,12 @@
 #include "game/objects/destination_arrow.h"
 #include "game/objects/position_points.h"
 #include "game/vehicles/quenra_vehicle_controller.h"
+#include "hud/action_container.h"
 #include "hud/arrow_view.h"
 #include "hud/object_button.h"
 #include "support/game_fixture.h"
 #include "support/race_entries.h"
+#include "support/scene_search.h"
 #include "town/models/slanted_corners.h"
 #include "town/scenery/layout.h"
 #include "town/scenery/plan_library.h"
@@ -57,13 +59,18 @@ constexpr float kMostSecondsToTheNextLot = 30;
 
 /// Short of a corner, so that the car is well under way when it gets there.
 constexpr float kRunUp = 6;
-/// How far into the corner's way the side of a car runs that is driven at it.
+/// How far into the corner's way the side of a car runs that is driven at it: its corner meets the corner, and not
+/// its flat front, as it would a wall met square.
 constexpr float kOverlap = 0.5f;
+constexpr float kOverlapOfAnEnd = 0.3f;
 /// Beyond the corner, along the face that the car slides on.
 constexpr float kPast = 3;
 constexpr float kMostSecondsPastACorner = 4;
 /// Into the face beside the corner (above 0) or away from it: square on (90) stops a car, as it should.
 constexpr float kTilts[] = {-10, 0, 10};
+
+/// A marker hangs this near the pad that it marks.
+constexpr float kMarkerReach = 3;
 
 constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
 
@@ -75,19 +82,32 @@ public:
     }
 
     /// Since the last call.
-    float Lap() { return std::exchange(_seconds, 0.0f); }
+    float Lap() {
+        _longest = _stretch = 0;
+        return std::exchange(_seconds, 0.0f);
+    }
+    /// The longest time held up at a stretch, since the last lap.
+    float Longest() const { return _longest; }
 
 private:
     void Tick() {
         const Game::Objects::Car* car = _game.State().CurrentCar();
-        if (!_game.State().IsInCar() || !car->IsDriving() || !_game.Get<Joystick>().IsPushed()) return;
+        if (!_game.State().IsInCar() || !car->IsDriving() || !_game.Get<Joystick>().IsPushed()) {
+            _stretch = 0;
+            return;
+        }
         const Vec3 velocity = car->Controller().CarVelocity();
-        if (glm::length(velocity) < kCrawlingSpeed || velocity.z < -kBackingSpeed) _seconds += _game.frameSeconds;
+        if (glm::length(velocity) < kCrawlingSpeed || velocity.z < -kBackingSpeed) {
+            _seconds += _game.frameSeconds;
+            _longest = std::max(_longest, _stretch += _game.frameSeconds);
+        } else {
+            _stretch = 0;
+        }
     }
 
     GameSession& _game;
     Scope _watching;
-    float _seconds = 0;
+    float _seconds = 0, _stretch = 0, _longest = 0;
 };
 
 class ClearWay : public GameFixture {
@@ -123,8 +143,11 @@ protected:
 };
 
 // Not yet held: a car that meets a slant or a post at much of an angle, or a kerb's end by a bay, still stops.
+// Not yet held: about one trial in six still stops, mostly a car held a little into a wall, or one whose flat front
+// meets the end of a kerb or a post.
 TEST_F(ClearWay, DISABLED_ACarDrivenAtAnyCornerOfTheTownAtAnAngleGlancesOffAndGetsPastIt) {
-    Begin(SavedGame::AfterIntro().WithCar(0, "Pip Hatch", Spots::kMallRoad).SittingInCar());
+    // Early in the introduction, when no bay starts a fare.
+    Begin(SavedGame::DrivingAt(Spots::kMallRoad));
     const Assets assets{Assets::DefaultFolder()};
     Town::ModelLibrary models{assets};
     Town::PlanLibrary plans{assets, models};
@@ -148,7 +171,9 @@ TEST_F(ClearWay, DISABLED_ACarDrivenAtAnyCornerOfTheTownAtAnAngleGlancesOffAndGe
             for (const float tilt : kTilts) {
                 const Vec3 way =
                     Normalized(along * std::cos(glm::radians(tilt)) - outwards * std::sin(glm::radians(tilt)));
-                const Vec3 onTheCorner = corner.point + outwards * (half.x - kOverlap);
+                const Vec3 size = corner.solid.Size();
+                const float overlap = std::min(kOverlap, kOverlapOfAnEnd * (along.z != 0 ? size.x : size.z));
+                const Vec3 onTheCorner = corner.point + outwards * (half.x - overlap);
                 const Vec3 start = onTheCorner - way * (kRunUp + half.z);
                 if (!isClear(start, way) || !isClear(Lerp(start, onTheCorner, 0.5f), way)) continue;
                 ++tried;
@@ -417,6 +442,56 @@ TEST_P(ClearView, GetOutStandsClearOfTheWayIntoTheGarage) {
 
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, ClearView,
                          testing::Values(Vec2(360, 640), Vec2(540, 1080), Vec2(1080, 2340), Vec2(1080, 540)),
+                         [](const auto& size) {
+                             return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y));
+                         });
+
+class FollowingTheArrow : public ClearWay, public testing::WithParamInterface<Vec2> {
+protected:
+    /// Whether the arrow leads the car somewhere to drive to: not to a pad, a car or the player's own feet.
+    bool LeadsTheCar() const {
+        const Game::Objects::DestinationArrow* goal = Goal();
+        if (!goal || !State().IsInCar() || !player.Car()->IsDriving() || Progress().IsRacing().Value()) return false;
+        if (goal->Object().GetInParents<Game::Objects::Car>()) return false;
+        const Vec3 point = goal->Transform().Position();
+        return std::ranges::none_of(AllActive<Game::UI::ActionContainer>(Scene()), [point](const auto* pad) {
+            return glm::distance(PlaceOf(*pad), point) < kMarkerReach;
+        });
+    }
+
+    /// Holds the stick straight at the arrow's goal until the arrow moves on. False if it never does.
+    bool FollowTheArrow() {
+        const Game::Objects::DestinationArrow* goal = Goal();
+        return StepUntil(
+            [&] {
+                if (!LeadsTheCar() || Goal() != goal) return true;
+                const Vec3 way = Normalized((goal->Transform().Position() - Position()) * Vec3(1, 0, 1));
+                PushStick({way.x, way.z});
+                return false;
+            },
+            kMostSecondsToTheNextLot);
+    }
+};
+
+// Not yet held: at the corner before the market the arrow turns to the bay while the lot's wall still lies between.
+TEST_P(FollowingTheArrow, DISABLED_TheStickHeldToTheArrowDrivesToEveryGoalOfTheIntroductionWithoutBeingHeldUp) {
+    options.runtime.screenSize = GetParam();
+    Begin();
+    const auto isOver = [this] { return Progress().IntroMissionsCompleted(); };
+    for (int leg = 0; !isOver(); ++leg) {
+        ASSERT_TRUE(newcomer.PlayUntil([&] { return isOver() || LeadsTheCar(); }, 300)) << Whereabouts();
+        if (isOver()) break;
+        const Vec3 goal = Goal()->Transform().Position();
+        stuck->Lap();
+        const bool isThere = FollowTheArrow();
+        ReleaseStick();
+        ASSERT_TRUE(isThere) << "leg " << leg << " to " << goal.x << ", " << goal.z << Whereabouts();
+        EXPECT_LT(stuck->Longest(), kMostStuckLeavingSeconds)
+            << "leg " << leg << " to " << goal.x << ", " << goal.z << Whereabouts();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightAndOnItsSide, FollowingTheArrow, testing::Values(Vec2(360, 640), Vec2(1080, 540)),
                          [](const auto& size) {
                              return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y));
                          });

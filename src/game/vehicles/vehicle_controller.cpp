@@ -69,9 +69,11 @@ void VehicleController::MeasureVelocityAndGrip(float frictionCurveSpan) {
 }
 
 void VehicleController::Steer(float steering, float throttle) {
-    if (std::abs(throttle) > kInputThreshold || std::abs(carVelocity.z) > kCrawlSpeed) {
-        AddTurnTorque(steering * TravelSign());
-    }
+    const bool isPushed = std::abs(throttle) > kInputThreshold, isRolling = std::abs(carVelocity.z) > kCrawlSpeed;
+    if (!isPushed && !isRolling) return;
+    // A car held against something hardly moves, and may even bounce back, so it turns as it is pushed: were it to
+    // follow the bounce, it would turn the wrong way, into what holds it.
+    AddTurnTorque(steering * (isRolling ? TravelSign() : glm::sign(throttle)));
 }
 
 void VehicleController::AddTurnTorque(float steering) {

@@ -26,16 +26,20 @@ struct FreeCorner {
     Vec3 point;
     /// Into the solid, as in CutCorner.
     Vec3 side;
+    Bounds solid;
 };
 
 /// The free corners of all of `solids`, at the heights where a car meets them.
 std::vector<FreeCorner> FreeCornersOf(std::span<const Bounds> solids);
 
-/// Slants every upright corner of `solids` that stands free, one that no other of them covers on either side, so that
-/// a car which meets it glances off along the slant instead of catching on a point. A cut takes `size`, or less of a
-/// slender solid, whose end then comes to a blunt point. Only solids that `takes` accepts are cut, and corners beside a
-/// wall in `slanted` are left as they are. Returns the slanted walls.
-std::vector<TurnedBox> SlantFreeCorners(std::vector<Bounds>& solids, float size, std::span<const TurnedBox> slanted,
+/// Rounds off the square of `radius` at a corner of `wall`, as CutCorner does, with a few walls along the arc.
+std::vector<TurnedBox> RoundCorner(const Bounds& wall, Vec3 side, float radius, std::vector<Bounds>& pieces);
+
+/// Rounds every free corner of `solids`, so that a car which meets one glances off round it instead of catching on a
+/// point. A round takes `radius`, or less of a slender solid, whose end then comes to a blunt point. Only solids that
+/// `takes` accepts are rounded, and corners beside a wall in `slanted` are left as they are. Returns the walls of the
+/// rounds.
+std::vector<TurnedBox> RoundFreeCorners(std::vector<Bounds>& solids, float radius, std::span<const TurnedBox> slanted,
                                         const std::function<bool(const Bounds&)>& takes);
 
 }  // namespace Town

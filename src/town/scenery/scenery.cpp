@@ -16,9 +16,9 @@ constexpr float kRightAngle = 90;
 /// How much of each side a lot's corner at a junction gives up to a slanted wall, so that a car which cuts the corner
 /// glances off it. The lots' hedges, fences and walls stand far enough back to keep inside the slant.
 constexpr float kCornerBevel = 1.2f;
-/// What every other free corner of a wall or a kerb gives up to a slant. The props along a lot's edge stand in the
-/// last 0.6 m of its walls, and so keep clear of the cut.
-constexpr float kFreeCornerSlant = 0.6f;
+/// The radius to which every other free corner of a wall or a kerb is rounded. A hedge along a lot's edge turns its
+/// corner inside the round.
+constexpr float kFreeCornerRound = 0.6f;
 /// What is left of a wall after a cut may be this much thinner than it should be, or this thin and so nothing.
 constexpr float kThinnest = 0.01f;
 /// A lot's walls begin this close to a road's centre line, or a little farther.
@@ -128,7 +128,7 @@ GameObject& BuildScenery(Scene& scene, const Layout& layout, ModelLibrary& model
 
     std::vector<TurnedBox> bevels = BevelLotCorners(town.solids, layout.Roads());
     const std::vector<TurnedBox> slants =
-        SlantFreeCorners(town.solids, kFreeCornerSlant, bevels, [](const Bounds&) { return true; });
+        RoundFreeCorners(town.solids, kFreeCornerRound, bevels, [](const Bounds&) { return true; });
     bevels.insert(bevels.end(), slants.begin(), slants.end());
     GameObject& scenery = scene.Create("Scenery");
     town.BuildOn(scenery);
