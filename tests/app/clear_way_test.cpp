@@ -309,6 +309,29 @@ TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
     }
 }
 
+TEST_F(ClearWay, ACarDrivenIntoAGarageStopsInsideWithGettingOutOfferedUntilTheStickIsPushedAgain) {
+    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
+    for (const char* name : kGarages) save.WithGarage(name);
+    Begin(save);
+    Game::Objects::Car& car = *player.Car();
+    constexpr float kRunUp = 12, kSecondsPushedOn = 3;
+    for (const char* name : kGarages) {
+        const Game::Drivers::DriverGarage& garage = Garage(name);
+        car.SetPosition(garage.ParkingDestinationArrow().Transform().Position() - kForward * kRunUp, kZero);
+        StepSeconds(0.5f);
+        // Straight in and on, as one who doesn't let go when the arrow does.
+        Push({0, 1}, kSecondsPushedOn);
+        EXPECT_TRUE(garage.Contains(car) && car.DriverGarage().Value() == &garage) << name << Whereabouts();
+        EXPECT_LT(glm::length(car.Controller().CarVelocity()), kCrawlingSpeed) << name;
+        EXPECT_TRUE(Offers("ExitCar")) << name;
+
+        ReleaseStick();
+        StepFrames(2);
+        Push({0, 1}, kSecondsPushedOn);
+        EXPECT_FALSE(garage.Contains(car)) << name << Whereabouts();
+    }
+}
+
 TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeByHoldingTheStickToItsArrow) {
     // The bulkiest car stands on every other place, while the smallest and then the bulkiest drive. Each stands as a
     // car sent home does, facing north.

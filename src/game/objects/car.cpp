@@ -224,7 +224,7 @@ void Car::OnTriggerEnter(Collider& zone) {
         _driverGarage.Set(zone.Object().GetInParents<Drivers::DriverGarage>());
         // A car that comes in stops inside, as one let go at a bay's mouth does, with getting out offered, instead of
         // running on out of the open back. One standing there already when it is set down or got into is left be.
-        if (IsDriving() && glm::length(_controller->CarVelocity()) > kArrivingSpeed) _controller->HoldUntilStopped();
+        if (IsDriving() && glm::length(_controller->CarVelocity()) > kArrivingSpeed) _controller->HoldUntilLetGo();
     } else if (tag == Tags::SellTrigger) {
         OfferSale();
     }

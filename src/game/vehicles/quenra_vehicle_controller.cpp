@@ -45,6 +45,7 @@ void QuenraVehicleController::OnDisable() {
     VehicleController::OnDisable();
     // A physics step may come before the next reading of the stick.
     horizontalInput = verticalInput = 0;
+    _isHeld = false;
 }
 
 void QuenraVehicleController::ReadInput() {
@@ -53,6 +54,8 @@ void QuenraVehicleController::ReadInput() {
         verticalInput = _aiInput.y;
         return;
     }
+    // Once it stands, a held car waits for the stick to be let go, so that one pushed on in the same breath stays.
+    if (_isHeld && !_joystick->IsPushed() && _hasStopped) _isHeld = false;
     if (_isHeld) {
         horizontalInput = verticalInput = 0;
         return;
@@ -95,7 +98,7 @@ void QuenraVehicleController::BrakeWithoutThrottle() {
     const Vec3 velocity = Rb().Velocity();
     if (glm::dot(velocity, velocity) > kStoppedSpeedSquared) return Rb().AddForce(velocity * -kBrakeForcePerSpeed);
     // Nothing else slows a rolling sphere, so the last of its speed would carry the car out of its bay.
-    _isHeld = false;
+    _hasStopped = true;
     Rb().SetVelocity(kZero);
     Rb().SetAngularVelocity(kZero);
 }

@@ -31,8 +31,11 @@ public:
     float AiYInput() const { return _aiInput.y; }
     void SetAiYInput(float throttle) { _aiInput.y = throttle; }
 
-    /// Brakes as if the stick had been let go, until the car stands still; then the stick drives it again.
-    void HoldUntilStopped() { _isHeld = true; }
+    /// Brakes as if the stick had been let go, and keeps the car standing until the stick is let go.
+    void HoldUntilLetGo() {
+        _isHeld = true;
+        _hasStopped = false;
+    }
 
     void Inject(Container& container) override;
     void FixedUpdate() override;
@@ -52,7 +55,7 @@ private:
     PlayerHandling _playerHandling;
     float horizontalInput = 0, verticalInput = 0;
     bool _isAi = false;
-    bool _isHeld = false;
+    bool _isHeld = false, _hasStopped = false;
     Vec2 _aiInput{0};
 };
 
