@@ -18,7 +18,7 @@ constexpr float kRightAngle = 90;
 constexpr float kCornerBevel = 1.2f;
 /// The radius to which every other free corner of a wall or a kerb is rounded. A hedge along a lot's edge turns its
 /// corner inside the round.
-constexpr float kFreeCornerRound = 0.6f;
+constexpr float kFreeCornerRound = 1.8f;
 /// What is left of a wall after a cut may be this much thinner than it should be, or this thin and so nothing.
 constexpr float kThinnest = 0.01f;
 /// A lot's walls begin this close to a road's centre line, or a little farther.
