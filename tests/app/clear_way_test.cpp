@@ -14,6 +14,7 @@
 #include "game/data/layers.h"
 #include "game/objects/car.h"
 #include "game/objects/destination_arrow.h"
+#include "game/objects/parking.h"
 #include "game/objects/position_points.h"
 #include "game/vehicles/quenra_vehicle_controller.h"
 #include "hud/action_container.h"
@@ -70,6 +71,14 @@ constexpr float kMostSecondsPastACorner = 4;
 /// Along the face that runs on from the corner (0), or turned away from it, round the corner (below 0). A car held into
 /// the face beyond, or square on to the face across its way, is stopped as it should be.
 constexpr float kTilts[] = {-30, -15, 0};
+
+/// Where a car comes from to a bay or a garage: the lane nearer it, this far either way along the road.
+constexpr float kNearLane = 3;
+constexpr float kAlongTheRoad = 20;
+constexpr float kFarthestFromTheRoad = 40;
+constexpr float kHalfACar = 1;
+constexpr float kSettlingSeconds = 0.2f;
+constexpr float kMostSecondsIntoABay = 15;
 
 /// A marker hangs this near the pad that it marks.
 constexpr float kMarkerReach = 3;
@@ -517,6 +526,74 @@ TEST_P(FollowingTheArrow, DISABLED_TheStickHeldToTheArrowDrivesToEveryGoalOfTheI
         EXPECT_LT(stuck->Longest(), kMostStuckLeavingSeconds)
             << "leg " << leg << " to " << goal.x << ", " << goal.z << Whereabouts();
     }
+}
+
+TEST_P(FollowingTheArrow, FromTheRoadBesideItTheStickHeldToTheArrowDrivesIntoEveryBayAndGarage) {
+    options.runtime.screenSize = GetParam();
+    // Early in the introduction, when no bay starts a fare.
+    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
+    for (const char* name : kGarages) save.WithGarage(name);
+    Begin(save);
+    const Town::Layout layout{Assets(Assets::DefaultFolder())};
+    Game::Objects::Car& car = *player.Car();
+    struct Goal {
+        const Game::Objects::DestinationArrow& arrow;
+        std::function<bool()> isIn;
+    };
+    std::vector<Goal> goals;
+    for (Game::Objects::Parking* bay : AllActive<Game::Objects::Parking>(Scene())) {
+        goals.push_back({bay->DestinationArrow(), [&car, bay] { return bay->Car().Value() == &car; }});
+    }
+    for (const char* name : kGarages) {
+        const Game::Drivers::DriverGarage& garage = Garage(name);
+        goals.push_back(
+            {garage.ParkingDestinationArrow(), [&car, &garage] { return car.DriverGarage().Value() == &garage; }});
+    }
+    PhysicsWorld& physics = Get<PhysicsWorld>();
+    const LayerMask walls = physics.LayersMetBy(car.Object().Layer()) & ~MaskOf(Game::Layers::Driveable);
+    // Whether the way from `from` straight to `to` is open, as wide as half a car: one that glances off what stands at
+    // its edges is still tried.
+    const auto isOpen = [&](Vec3 from, Vec3 to) {
+        const Vec3 middle = (from + to) / 2.0f + kUp;
+        return physics.IsFree(Volume::Box(middle, {kHalfACar, 1.5f, glm::distance(from, to)}, LookRotation(to - from)),
+                              walls);
+    };
+    int tried = 0;
+    for (const Goal& goal : goals) {
+        const Vec3 point = goal.arrow.Transform().Position() * Vec3(1, 0, 1);
+        for (const auto& [from, to] : layout.Roads().Stretches()) {
+            // The point of this stretch across from the goal, and the lane nearer it.
+            const Vec3 along = Normalized(to - from);
+            const float at = glm::dot(point - from, along);
+            const Vec3 road = from + along * at;
+            if (at < 0 || at > glm::distance(from, to) || glm::distance(road, point) > kFarthestFromTheRoad) continue;
+            const Vec3 across = Normalized(point - road);
+            // From either way along the road, and from the far lane, facing across.
+            const std::pair<Vec3, Vec3> starts[] = {{road + across * kNearLane - along * kAlongTheRoad, along},
+                                                    {road + across * kNearLane + along * kAlongTheRoad, -along},
+                                                    {road - across * kNearLane, across}};
+            for (const auto& [start, facing] : starts) {
+                if (!isOpen(start, point)) continue;
+                ++tried;
+                const std::string trial =
+                    fmt::format("to {:.1f}, {:.1f} from {:.1f}, {:.1f}", point.x, point.z, start.x, start.z);
+                car.SetPosition(start, Vec3(0, glm::degrees(std::atan2(facing.x, facing.z)), 0));
+                StepSeconds(kSettlingSeconds);
+                stuck->Lap();
+                const bool isIn = StepUntil(
+                    [&] {
+                        const Vec3 way = Normalized((point - Position()) * Vec3(1, 0, 1));
+                        PushStick({way.x, way.z});
+                        return goal.isIn();
+                    },
+                    kMostSecondsIntoABay);
+                ReleaseStick();
+                EXPECT_TRUE(isIn) << trial << Whereabouts();
+                EXPECT_LT(stuck->Longest(), kMostStuckLeavingSeconds) << trial << Whereabouts();
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(UprightAndOnItsSide, FollowingTheArrow, testing::Values(Vec2(360, 640), Vec2(1080, 540)),
