@@ -79,6 +79,7 @@ constexpr float kFarthestFromTheRoad = 40;
 constexpr float kHalfACar = 1;
 constexpr float kSettlingSeconds = 0.2f;
 constexpr float kMostSecondsIntoABay = 15;
+constexpr float kMostSecondsOntoAPad = 20;
 
 /// A marker hangs this near the pad that it marks.
 constexpr float kMarkerReach = 3;
@@ -483,6 +484,11 @@ INSTANTIATE_TEST_SUITE_P(OnEachScreen, ClearView,
                              return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y));
                          });
 
+/// Whether there is ground to stand on at `point`.
+bool IsSolid(PhysicsWorld& physics, Vec3 point) {
+    return physics.Raycast({point + kUp, -kUp}, 2).has_value();
+}
+
 class FollowingTheArrow : public ClearWay, public testing::WithParamInterface<Vec2> {
 protected:
     /// Whether the arrow leads the car somewhere to drive to: not to a pad, a car or the player's own feet.
@@ -590,6 +596,63 @@ TEST_P(FollowingTheArrow, FromTheRoadBesideItTheStickHeldToTheArrowDrivesIntoEve
                 ReleaseStick();
                 EXPECT_TRUE(isIn) << trial << Whereabouts();
                 EXPECT_LT(stuck->Longest(), kMostStuckLeavingSeconds) << trial << Whereabouts();
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+TEST_P(FollowingTheArrow, FromTheRoadBesideItTheStickHeldToTheArrowWalksOntoEveryPad) {
+    options.runtime.screenSize = GetParam();
+    Begin(SavedGame::AfterIntro().StandingAt(Spots::kMallRoad));
+    const Town::Layout layout{Assets(Assets::DefaultFolder())};
+    PhysicsWorld& physics = Get<PhysicsWorld>();
+    const LayerMask walls = physics.LayersMetBy(Game::Layers::Player);
+    const auto isOpen = [&](Vec3 from, Vec3 to) {
+        const Vec3 middle = (from + to) / 2.0f + kUp;
+        return physics.IsFree(
+            Volume::Box(middle, {kHandsBreadth, 1.5f, glm::distance(from, to)}, LookRotation(to - from)), walls);
+    };
+    // The player walks for a second, so that their first steps wait for nothing.
+    ASSERT_TRUE(player.WalkTo(Spots::kMallRoad + kRight * 2.0f)) << Whereabouts();
+    int tried = 0;
+    for (Game::UI::ActionContainer* pad : AllActive<Game::UI::ActionContainer>(Scene())) {
+        const Vec3 point = PlaceOf(*pad) * Vec3(1, 0, 1);
+        const auto isOn = [&] {
+            return pad->Collider().WorldVolume().Overlaps(
+                {.center = Position() + kUp * kHalfAStride, .radius = kHalfAStride});
+        };
+        for (const auto& [from, to] : layout.Roads().Stretches()) {
+            const Vec3 along = Normalized(to - from);
+            const float at = glm::dot(point - from, along);
+            const Vec3 road = from + along * at;
+            if (at < 0 || at > glm::distance(from, to) || glm::distance(road, point) > kFarthestFromTheRoad) continue;
+            const Vec3 across = Normalized(point - road);
+            for (const Vec3 start : {road + across * kNearLane - along * kAlongTheRoad,
+                                     road + across * kNearLane + along * kAlongTheRoad, road - across * kNearLane}) {
+                if (!isOpen(start, point) || !IsSolid(physics, start)) continue;
+                ++tried;
+                const std::string trial =
+                    fmt::format("to {:.1f}, {:.1f} from {:.1f}, {:.1f}", point.x, point.z, start.x, start.z);
+                Player().Transform().SetPosition(start);
+                StepFrames(2);
+                // Straight at the pad, as a newcomer walks; held up while a frame's step gains next to nothing.
+                float heldUp = 0, longest = 0;
+                Vec3 last = Position();
+                const bool isThere = StepUntil(
+                    [&] {
+                        const Vec3 now = Position();
+                        heldUp = glm::distance(now, last) < kHalfAStride ? heldUp + frameSeconds : 0;
+                        longest = std::max(longest, heldUp);
+                        last = now;
+                        const Vec3 way = Normalized((point - now) * Vec3(1, 0, 1));
+                        PushStick({way.x, way.z});
+                        return isOn();
+                    },
+                    kMostSecondsOntoAPad);
+                ReleaseStick();
+                EXPECT_TRUE(isThere) << trial << Whereabouts();
+                EXPECT_LT(longest, kMostStuckLeavingSeconds) << trial << Whereabouts();
             }
         }
     }
