@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Vec3 kNearHall{70, 0, -62};
-constexpr Vec3 kHallBay{91, 0, -49};
+constexpr Vec3 kHallBay{96, 0, -49};
 constexpr float kCountdownSeconds = 4;
 constexpr int kRacingMission = 2;
 constexpr const char* kRotateHint = "Rotate your phone";

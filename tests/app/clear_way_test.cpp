@@ -11,15 +11,22 @@
 #include "game/components/car_components.h"
 #include "game/components/joystick.h"
 #include "game/data/camera_ids.h"
+#include "game/data/layers.h"
 #include "game/objects/car.h"
 #include "game/objects/destination_arrow.h"
+#include "game/objects/parking.h"
 #include "game/objects/position_points.h"
 #include "game/vehicles/quenra_vehicle_controller.h"
+#include "hud/action_container.h"
 #include "hud/arrow_view.h"
 #include "hud/object_button.h"
 #include "support/game_fixture.h"
 #include "support/race_entries.h"
+#include "support/scene_search.h"
+#include "town/models/slanted_corners.h"
 #include "town/scenery/layout.h"
+#include "town/scenery/plan_library.h"
+#include "town/scenery/scenery.h"
 
 using namespace Engine;
 
@@ -52,6 +59,31 @@ constexpr float kHandsBreadth = 0.08f;
 /// From one place to the next lot, holding the stick towards the arrow all the way.
 constexpr float kMostSecondsToTheNextLot = 30;
 
+/// Short of a corner, so that the car is well under way when it gets there.
+constexpr float kRunUp = 6;
+/// How far into the corner's way the side of a car runs that is driven at it: its corner meets the corner, and not
+/// its flat front, as it would a wall met square.
+constexpr float kOverlap = 0.5f;
+constexpr float kOverlapOfAnEnd = 0.15f;
+/// Beyond the corner, along the face that the car slides on.
+constexpr float kPast = 3;
+constexpr float kMostSecondsPastACorner = 4;
+/// Along the face that runs on from the corner (0), or turned away from it, round the corner (below 0). A car held into
+/// the face beyond, or square on to the face across its way, is stopped as it should be.
+constexpr float kTilts[] = {-30, -15, 0};
+
+/// Where a car comes from to a bay or a garage: the lane nearer it, this far either way along the road.
+constexpr float kNearLane = 3;
+constexpr float kAlongTheRoad = 20;
+constexpr float kFarthestFromTheRoad = 40;
+constexpr float kHalfACar = 1;
+constexpr float kSettlingSeconds = 0.2f;
+constexpr float kMostSecondsIntoABay = 15;
+constexpr float kMostSecondsOntoAPad = 20;
+
+/// A marker hangs this near the pad that it marks.
+constexpr float kMarkerReach = 3;
+
 constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
 
 /// Adds up the time in which the player pushes the stick and the car they drive barely moves, or backs up.
@@ -62,19 +94,32 @@ public:
     }
 
     /// Since the last call.
-    float Lap() { return std::exchange(_seconds, 0.0f); }
+    float Lap() {
+        _longest = _stretch = 0;
+        return std::exchange(_seconds, 0.0f);
+    }
+    /// The longest time held up at a stretch, since the last lap.
+    float Longest() const { return _longest; }
 
 private:
     void Tick() {
         const Game::Objects::Car* car = _game.State().CurrentCar();
-        if (!_game.State().IsInCar() || !car->IsDriving() || !_game.Get<Joystick>().IsPushed()) return;
+        if (!_game.State().IsInCar() || !car->IsDriving() || !_game.Get<Joystick>().IsPushed()) {
+            _stretch = 0;
+            return;
+        }
         const Vec3 velocity = car->Controller().CarVelocity();
-        if (glm::length(velocity) < kCrawlingSpeed || velocity.z < -kBackingSpeed) _seconds += _game.frameSeconds;
+        if (glm::length(velocity) < kCrawlingSpeed || velocity.z < -kBackingSpeed) {
+            _seconds += _game.frameSeconds;
+            _longest = std::max(_longest, _stretch += _game.frameSeconds);
+        } else {
+            _stretch = 0;
+        }
     }
 
     GameSession& _game;
     Scope _watching;
-    float _seconds = 0;
+    float _seconds = 0, _stretch = 0, _longest = 0;
 };
 
 class ClearWay : public GameFixture {
@@ -108,6 +153,61 @@ protected:
 
     std::optional<StuckClock> stuck;
 };
+
+TEST_F(ClearWay, ACarDrivenPastAnyCornerPostOrKerbEndOfTheTownAtAnAngleGlancesOffAndGetsPast) {
+    // Early in the introduction, when no bay starts a fare.
+    Begin(SavedGame::DrivingAt(Spots::kMallRoad));
+    const Assets assets{Assets::DefaultFolder()};
+    Town::ModelLibrary models{assets};
+    Town::PlanLibrary plans{assets, models};
+    const Town::Plan town = Town::PlanTown(Town::Layout{assets}, plans);
+    Game::Objects::Car& car = *player.Car();
+    PhysicsWorld& physics = Get<PhysicsWorld>();
+    const Collider& body = *car.Object().Get<Collider>();
+    const Vec3 half = body.WorldVolume().halfSize;
+    const LayerMask walls = physics.LayersMetBy(car.Object().Layer()) & ~MaskOf(Game::Layers::Driveable);
+
+    // Whether the car could stand at `centre`, heading along `way`, clear of everything down to a kerb.
+    const auto isClear = [&](Vec3 centre, Vec3 way) {
+        constexpr float kLowest = 0.1f, kHeight = 1.5f;
+        const Vec3 middle = centre + kUp * (kLowest + kHeight / 2);
+        const Volume space = Volume::Box(middle, {2 * half.x, kHeight, 2 * half.z}, LookRotation(way));
+        return physics.IsFree(space, walls) && physics.Raycast({centre + kUp, -kUp}, 2);
+    };
+    int tried = 0;
+    for (const Town::FreeCorner& corner : Town::FreeCornersOf(town.solids)) {
+        // Along each face in turn, from beyond the corner and into the face's length.
+        for (const Vec3 along : {Vec3(0, 0, corner.side.z), Vec3(corner.side.x, 0, 0)}) {
+            const Vec3 outwards = along.z != 0 ? Vec3(-corner.side.x, 0, 0) : Vec3(0, 0, -corner.side.z);
+            for (const float tilt : kTilts) {
+                const Vec3 way =
+                    Normalized(along * std::cos(glm::radians(tilt)) - outwards * std::sin(glm::radians(tilt)));
+                const Vec3 size = corner.solid.Size();
+                const float overlap = std::min(kOverlap, kOverlapOfAnEnd * std::min(size.x, size.z));
+                const Vec3 onTheCorner = corner.point + outwards * (half.x - overlap);
+                const Vec3 start = onTheCorner - way * (kRunUp + half.z);
+                // Beyond the corner, where the car goes once it has glanced off, there is room for it.
+                const Vec3 beyond = onTheCorner + outwards * (overlap + kHandsBreadth) + way * (half.z + kPast);
+                if (!isClear(start, way) || !isClear(Lerp(start, onTheCorner, 0.5f), way) || !isClear(beyond, way)) {
+                    continue;
+                }
+                ++tried;
+                const std::string trial = fmt::format("at {:.1f}, {:.1f} along {:.0f}, {:.0f} turned {}",
+                                                      corner.point.x, corner.point.z, along.x, along.z, tilt);
+                car.SetPosition(start, Vec3(0, glm::degrees(std::atan2(way.x, way.z)), 0));
+                const bool isPast = StepUntil(
+                    [&] {
+                        PushStick({way.x, way.z});
+                        return glm::dot(Position() - corner.point, along) > kPast;
+                    },
+                    kMostSecondsPastACorner);
+                ReleaseStick();
+                EXPECT_TRUE(isPast) << trial << Whereabouts();
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
 
 TEST_F(ClearWay, ANewcomerIsNeverLongHeldUpInTheIntroduction) {
     Begin();
@@ -221,6 +321,29 @@ TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
         EXPECT_EQ(garage.Car(), player.Car()) << name;
         EXPECT_LT(stuck->Lap(), kMostStuckSeconds) << name;
         ASSERT_TRUE(player.GetIn() && player.DriveTo(Spots::kMallRoad)) << name << Whereabouts();
+    }
+}
+
+TEST_F(ClearWay, ACarDrivenIntoAGarageStopsInsideWithGettingOutOfferedUntilTheStickIsPushedAgain) {
+    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
+    for (const char* name : kGarages) save.WithGarage(name);
+    Begin(save);
+    Game::Objects::Car& car = *player.Car();
+    constexpr float kRunUp = 12, kSecondsPushedOn = 3;
+    for (const char* name : kGarages) {
+        const Game::Drivers::DriverGarage& garage = Garage(name);
+        car.SetPosition(garage.ParkingDestinationArrow().Transform().Position() - kForward * kRunUp, kZero);
+        StepSeconds(0.5f);
+        // Straight in and on, as one who doesn't let go when the arrow does.
+        Push({0, 1}, kSecondsPushedOn);
+        EXPECT_TRUE(garage.Contains(car) && car.DriverGarage().Value() == &garage) << name << Whereabouts();
+        EXPECT_LT(glm::length(car.Controller().CarVelocity()), kCrawlingSpeed) << name;
+        EXPECT_TRUE(Offers("ExitCar")) << name;
+
+        ReleaseStick();
+        StepFrames(2);
+        Push({0, 1}, kSecondsPushedOn);
+        EXPECT_FALSE(garage.Contains(car)) << name << Whereabouts();
     }
 }
 
@@ -357,6 +480,186 @@ TEST_P(ClearView, GetOutStandsClearOfTheWayIntoTheGarage) {
 
 INSTANTIATE_TEST_SUITE_P(OnEachScreen, ClearView,
                          testing::Values(Vec2(360, 640), Vec2(540, 1080), Vec2(1080, 2340), Vec2(1080, 540)),
+                         [](const auto& size) {
+                             return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y));
+                         });
+
+/// Whether there is ground to stand on at `point`.
+bool IsSolid(PhysicsWorld& physics, Vec3 point) {
+    return physics.Raycast({point + kUp, -kUp}, 2).has_value();
+}
+
+class FollowingTheArrow : public ClearWay, public testing::WithParamInterface<Vec2> {
+protected:
+    /// Whether the arrow leads the car somewhere to drive to: not to a pad, a car or the player's own feet.
+    bool LeadsTheCar() const {
+        const Game::Objects::DestinationArrow* goal = Goal();
+        if (!goal || !State().IsInCar() || !player.Car()->IsDriving() || Progress().IsRacing().Value()) return false;
+        if (goal->Object().GetInParents<Game::Objects::Car>()) return false;
+        const Vec3 point = goal->Transform().Position();
+        return std::ranges::none_of(AllActive<Game::UI::ActionContainer>(Scene()), [point](const auto* pad) {
+            return glm::distance(PlaceOf(*pad), point) < kMarkerReach;
+        });
+    }
+
+    /// Holds the stick straight at the arrow's goal until the arrow moves on. False if it never does.
+    bool FollowTheArrow() {
+        const Game::Objects::DestinationArrow* goal = Goal();
+        return StepUntil(
+            [&] {
+                if (!LeadsTheCar() || Goal() != goal) return true;
+                const Vec3 way = Normalized((goal->Transform().Position() - Position()) * Vec3(1, 0, 1));
+                PushStick({way.x, way.z});
+                return false;
+            },
+            kMostSecondsToTheNextLot);
+    }
+};
+
+// Not yet held: at the corner before the market the arrow turns to the bay while the lot's wall still lies between.
+TEST_P(FollowingTheArrow, DISABLED_TheStickHeldToTheArrowDrivesToEveryGoalOfTheIntroductionWithoutBeingHeldUp) {
+    options.runtime.screenSize = GetParam();
+    Begin();
+    const auto isOver = [this] { return Progress().IntroMissionsCompleted(); };
+    for (int leg = 0; !isOver(); ++leg) {
+        ASSERT_TRUE(newcomer.PlayUntil([&] { return isOver() || LeadsTheCar(); }, 300)) << Whereabouts();
+        if (isOver()) break;
+        const Vec3 goal = Goal()->Transform().Position();
+        stuck->Lap();
+        const bool isThere = FollowTheArrow();
+        ReleaseStick();
+        ASSERT_TRUE(isThere) << "leg " << leg << " to " << goal.x << ", " << goal.z << Whereabouts();
+        EXPECT_LT(stuck->Longest(), kMostStuckLeavingSeconds)
+            << "leg " << leg << " to " << goal.x << ", " << goal.z << Whereabouts();
+    }
+}
+
+TEST_P(FollowingTheArrow, FromTheRoadBesideItTheStickHeldToTheArrowDrivesIntoEveryBayAndGarage) {
+    options.runtime.screenSize = GetParam();
+    // Early in the introduction, when no bay starts a fare.
+    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
+    for (const char* name : kGarages) save.WithGarage(name);
+    Begin(save);
+    const Town::Layout layout{Assets(Assets::DefaultFolder())};
+    Game::Objects::Car& car = *player.Car();
+    struct Goal {
+        const Game::Objects::DestinationArrow& arrow;
+        std::function<bool()> isIn;
+    };
+    std::vector<Goal> goals;
+    for (Game::Objects::Parking* bay : AllActive<Game::Objects::Parking>(Scene())) {
+        goals.push_back({bay->DestinationArrow(), [&car, bay] { return bay->Car().Value() == &car; }});
+    }
+    for (const char* name : kGarages) {
+        const Game::Drivers::DriverGarage& garage = Garage(name);
+        goals.push_back(
+            {garage.ParkingDestinationArrow(), [&car, &garage] { return car.DriverGarage().Value() == &garage; }});
+    }
+    PhysicsWorld& physics = Get<PhysicsWorld>();
+    const LayerMask walls = physics.LayersMetBy(car.Object().Layer()) & ~MaskOf(Game::Layers::Driveable);
+    // Whether the way from `from` straight to `to` is open, as wide as half a car: one that glances off what stands at
+    // its edges is still tried.
+    const auto isOpen = [&](Vec3 from, Vec3 to) {
+        const Vec3 middle = (from + to) / 2.0f + kUp;
+        return physics.IsFree(Volume::Box(middle, {kHalfACar, 1.5f, glm::distance(from, to)}, LookRotation(to - from)),
+                              walls);
+    };
+    int tried = 0;
+    for (const Goal& goal : goals) {
+        const Vec3 point = goal.arrow.Transform().Position() * Vec3(1, 0, 1);
+        for (const auto& [from, to] : layout.Roads().Stretches()) {
+            // The point of this stretch across from the goal, and the lane nearer it.
+            const Vec3 along = Normalized(to - from);
+            const float at = glm::dot(point - from, along);
+            const Vec3 road = from + along * at;
+            if (at < 0 || at > glm::distance(from, to) || glm::distance(road, point) > kFarthestFromTheRoad) continue;
+            const Vec3 across = Normalized(point - road);
+            // From either way along the road, and from the far lane, facing across.
+            const std::pair<Vec3, Vec3> starts[] = {{road + across * kNearLane - along * kAlongTheRoad, along},
+                                                    {road + across * kNearLane + along * kAlongTheRoad, -along},
+                                                    {road - across * kNearLane, across}};
+            for (const auto& [start, facing] : starts) {
+                if (!isOpen(start, point)) continue;
+                ++tried;
+                const std::string trial =
+                    fmt::format("to {:.1f}, {:.1f} from {:.1f}, {:.1f}", point.x, point.z, start.x, start.z);
+                car.SetPosition(start, Vec3(0, glm::degrees(std::atan2(facing.x, facing.z)), 0));
+                StepSeconds(kSettlingSeconds);
+                stuck->Lap();
+                const bool isIn = StepUntil(
+                    [&] {
+                        const Vec3 way = Normalized((point - Position()) * Vec3(1, 0, 1));
+                        PushStick({way.x, way.z});
+                        return goal.isIn();
+                    },
+                    kMostSecondsIntoABay);
+                ReleaseStick();
+                EXPECT_TRUE(isIn) << trial << Whereabouts();
+                EXPECT_LT(stuck->Longest(), kMostStuckLeavingSeconds) << trial << Whereabouts();
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+TEST_P(FollowingTheArrow, FromTheRoadBesideItTheStickHeldToTheArrowWalksOntoEveryPad) {
+    options.runtime.screenSize = GetParam();
+    Begin(SavedGame::AfterIntro().StandingAt(Spots::kMallRoad));
+    const Town::Layout layout{Assets(Assets::DefaultFolder())};
+    PhysicsWorld& physics = Get<PhysicsWorld>();
+    const LayerMask walls = physics.LayersMetBy(Game::Layers::Player);
+    const auto isOpen = [&](Vec3 from, Vec3 to) {
+        const Vec3 middle = (from + to) / 2.0f + kUp;
+        return physics.IsFree(
+            Volume::Box(middle, {kHandsBreadth, 1.5f, glm::distance(from, to)}, LookRotation(to - from)), walls);
+    };
+    // The player walks for a second, so that their first steps wait for nothing.
+    ASSERT_TRUE(player.WalkTo(Spots::kMallRoad + kRight * 2.0f)) << Whereabouts();
+    int tried = 0;
+    for (Game::UI::ActionContainer* pad : AllActive<Game::UI::ActionContainer>(Scene())) {
+        const Vec3 point = PlaceOf(*pad) * Vec3(1, 0, 1);
+        const auto isOn = [&] {
+            return pad->Collider().WorldVolume().Overlaps(
+                {.center = Position() + kUp * kHalfAStride, .radius = kHalfAStride});
+        };
+        for (const auto& [from, to] : layout.Roads().Stretches()) {
+            const Vec3 along = Normalized(to - from);
+            const float at = glm::dot(point - from, along);
+            const Vec3 road = from + along * at;
+            if (at < 0 || at > glm::distance(from, to) || glm::distance(road, point) > kFarthestFromTheRoad) continue;
+            const Vec3 across = Normalized(point - road);
+            for (const Vec3 start : {road + across * kNearLane - along * kAlongTheRoad,
+                                     road + across * kNearLane + along * kAlongTheRoad, road - across * kNearLane}) {
+                if (!isOpen(start, point) || !IsSolid(physics, start)) continue;
+                ++tried;
+                const std::string trial =
+                    fmt::format("to {:.1f}, {:.1f} from {:.1f}, {:.1f}", point.x, point.z, start.x, start.z);
+                Player().Transform().SetPosition(start);
+                StepFrames(2);
+                // Straight at the pad, as a newcomer walks; held up while a frame's step gains next to nothing.
+                float heldUp = 0, longest = 0;
+                Vec3 last = Position();
+                const bool isThere = StepUntil(
+                    [&] {
+                        const Vec3 now = Position();
+                        heldUp = glm::distance(now, last) < kHalfAStride ? heldUp + frameSeconds : 0;
+                        longest = std::max(longest, heldUp);
+                        last = now;
+                        const Vec3 way = Normalized((point - now) * Vec3(1, 0, 1));
+                        PushStick({way.x, way.z});
+                        return isOn();
+                    },
+                    kMostSecondsOntoAPad);
+                ReleaseStick();
+                EXPECT_TRUE(isThere) << trial << Whereabouts();
+                EXPECT_LT(longest, kMostStuckLeavingSeconds) << trial << Whereabouts();
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightAndOnItsSide, FollowingTheArrow, testing::Values(Vec2(360, 640), Vec2(1080, 540)),
                          [](const auto& size) {
                              return std::to_string(int(size.param.x)) + "x" + std::to_string(int(size.param.y));
                          });

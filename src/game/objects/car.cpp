@@ -38,6 +38,8 @@ constexpr std::int64_t kMoneyPerCoin = 10;
 constexpr std::int64_t kMoneyPerGem = 100;
 constexpr const char* kNoSaleText = "Selling is not available yet";
 constexpr float kBayRadius = 5;
+/// Faster than this, a car that comes into a garage is driving in, not being set down or rolling to a stop.
+constexpr float kArrivingSpeed = 1;
 /// A hired car this far from the house is surely on its circuit, so its next lap line counts.
 constexpr float kLapsCountBeyond = 100;
 constexpr float kDrivenSpatialBlend = 0.5f;
@@ -220,6 +222,9 @@ void Car::OnTriggerEnter(Collider& zone) {
         if (IsAiDriven() && lapCounts && _driver) _lapsController->LapCompleted(*this);
     } else if (tag == Tags::DriverGarage) {
         _driverGarage.Set(zone.Object().GetInParents<Drivers::DriverGarage>());
+        // A car that comes in stops inside, as one let go at a bay's mouth does, with getting out offered, instead of
+        // running on out of the open back. One standing there already when it is set down or got into is left be.
+        if (IsDriving() && glm::length(_controller->CarVelocity()) > kArrivingSpeed) _controller->HoldUntilLetGo();
     } else if (tag == Tags::SellTrigger) {
         OfferSale();
     }

@@ -45,12 +45,19 @@ void QuenraVehicleController::OnDisable() {
     VehicleController::OnDisable();
     // A physics step may come before the next reading of the stick.
     horizontalInput = verticalInput = 0;
+    _isHeld = false;
 }
 
 void QuenraVehicleController::ReadInput() {
     if (_isAi) {
         horizontalInput = _aiInput.x;
         verticalInput = _aiInput.y;
+        return;
+    }
+    // Once it stands, a held car waits for the stick to be let go, so that one pushed on in the same breath stays.
+    if (_isHeld && !_joystick->IsPushed() && _hasStopped) _isHeld = false;
+    if (_isHeld) {
+        horizontalInput = verticalInput = 0;
         return;
     }
     const Vec3 stick(_joystick->Horizontal(), 0, _joystick->Vertical());
@@ -91,6 +98,7 @@ void QuenraVehicleController::BrakeWithoutThrottle() {
     const Vec3 velocity = Rb().Velocity();
     if (glm::dot(velocity, velocity) > kStoppedSpeedSquared) return Rb().AddForce(velocity * -kBrakeForcePerSpeed);
     // Nothing else slows a rolling sphere, so the last of its speed would carry the car out of its bay.
+    _hasStopped = true;
     Rb().SetVelocity(kZero);
     Rb().SetAngularVelocity(kZero);
 }

@@ -31,6 +31,12 @@ public:
     float AiYInput() const { return _aiInput.y; }
     void SetAiYInput(float throttle) { _aiInput.y = throttle; }
 
+    /// Brakes as if the stick had been let go, and keeps the car standing until the stick is let go.
+    void HoldUntilLetGo() {
+        _isHeld = true;
+        _hasStopped = false;
+    }
+
     void Inject(Container& container) override;
     void FixedUpdate() override;
     void Update() override;
@@ -49,6 +55,7 @@ private:
     PlayerHandling _playerHandling;
     float horizontalInput = 0, verticalInput = 0;
     bool _isAi = false;
+    bool _isHeld = false, _hasStopped = false;
     Vec2 _aiInput{0};
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/physics/box_collider.h"
 #include "game/data/layers.h"
+#include "town/models/slanted_corners.h"
 #include "town/scenery/plan_library.h"
 
 namespace Town {
@@ -15,6 +16,9 @@ constexpr float kRightAngle = 90;
 /// How much of each side a lot's corner at a junction gives up to a slanted wall, so that a car which cuts the corner
 /// glances off it. The lots' hedges, fences and walls stand far enough back to keep inside the slant.
 constexpr float kCornerBevel = 1.2f;
+/// The radius to which every other free corner of a wall or a kerb is rounded. A hedge along a lot's edge turns its
+/// corner inside the round.
+constexpr float kFreeCornerRound = 1.8f;
 /// What is left of a wall after a cut may be this much thinner than it should be, or this thin and so nothing.
 constexpr float kThinnest = 0.01f;
 /// A lot's walls begin this close to a road's centre line, or a little farther.
@@ -58,13 +62,6 @@ void PlanStreets(Plan& town, PlanLibrary& plans, const RoadGrid& roads) {
     for (const Vec3 junction : roads.Junctions()) PlanJunction(town, plans, roads, junction);
 }
 
-/// A wall along the slant across one corner of a lot.
-struct CornerWall {
-    Vec3 centre;
-    Quat rotation;
-    Vec3 size;
-};
-
 /// Whether `wall` has its corner towards `junction` in the quarter that `side` points to, as a lot's wall does.
 bool IsLotCornerAt(const Bounds& wall, Vec3 junction, Vec3 side, Vec3& corner) {
     corner = {side.x > 0 ? wall.min.x : wall.max.x, 0, side.z > 0 ? wall.min.z : wall.max.z};
@@ -75,14 +72,10 @@ bool IsLotCornerAt(const Bounds& wall, Vec3 junction, Vec3 side, Vec3& corner) {
     return wall.min.y < 0 && isNear(reach.x) && isNear(reach.z) && size.x >= least && size.z >= least;
 }
 
-bool IsEmpty(const Bounds& piece) {
-    return piece.Size().x < kThinnest || piece.Size().z < kThinnest;
-}
-
 /// Cuts a square off the corner of each lot's wall that faces a junction, and makes a slanted wall across it.
-std::vector<CornerWall> BevelLotCorners(std::vector<Bounds>& solids, const RoadGrid& roads) {
+std::vector<TurnedBox> BevelLotCorners(std::vector<Bounds>& solids, const RoadGrid& roads) {
     constexpr Vec3 kQuarters[] = {{1, 0, 1}, {1, 0, -1}, {-1, 0, 1}, {-1, 0, -1}};
-    std::vector<CornerWall> bevels;
+    std::vector<TurnedBox> bevels;
     std::vector<Bounds> kept;
     // A wall may have a corner at each of four junctions, so what is left of it is looked at again.
     std::vector<Bounds> pending = std::move(solids);
@@ -95,21 +88,7 @@ std::vector<CornerWall> BevelLotCorners(std::vector<Bounds>& solids, const RoadG
                 Vec3 corner;
                 if (isCut || !IsLotCornerAt(wall, junction, side, corner)) continue;
                 isCut = true;
-                // The wall less the square: the part beside it across x, and the strip beyond it along z.
-                const float cutX = corner.x + side.x * kCornerBevel, cutZ = corner.z + side.z * kCornerBevel;
-                Bounds beside = wall, beyond = wall;
-                (side.x > 0 ? beside.min.x : beside.max.x) = cutX;
-                (side.x > 0 ? beyond.max.x : beyond.min.x) = cutX;
-                (side.z > 0 ? beyond.min.z : beyond.max.z) = cutZ;
-                for (const Bounds& piece : {beside, beyond}) {
-                    if (!IsEmpty(piece)) pending.push_back(piece);
-                }
-                // Its face runs across the cut square, and its body reaches back into what is left of the wall.
-                const Vec3 inwards = Normalized(side);
-                const Vec3 middle = corner + side * (kCornerBevel / 2) + kUp * wall.Center().y;
-                bevels.push_back({.centre = middle + inwards * (kCornerBevel / 2),
-                                  .rotation = LookRotation(inwards),
-                                  .size = {kCornerBevel * std::sqrt(2.0f), wall.Size().y, kCornerBevel}});
+                bevels.push_back(CutCorner(wall, side, kCornerBevel, pending));
             }
         }
         if (!isCut) kept.push_back(wall);
@@ -118,8 +97,8 @@ std::vector<CornerWall> BevelLotCorners(std::vector<Bounds>& solids, const RoadG
     return bevels;
 }
 
-void BuildBevels(GameObject& scenery, const std::vector<CornerWall>& bevels) {
-    for (const CornerWall& bevel : bevels) {
+void BuildBevels(GameObject& scenery, const std::vector<TurnedBox>& bevels) {
+    for (const TurnedBox& bevel : bevels) {
         GameObject& wall = scenery.AddChild("CornerBevel", bevel.centre);
         wall.Transform().SetLocalRotation(bevel.rotation);
         wall.Add<BoxCollider>(BoxCollider::Setup{.size = bevel.size});
@@ -136,13 +115,21 @@ void BuildGround(GameObject& scenery, const RoadGrid& roads) {
 
 }  // namespace
 
-GameObject& BuildScenery(Scene& scene, const Layout& layout, ModelLibrary& models, const Assets& assets) {
-    PlanLibrary plans(assets, models);
+Plan PlanTown(const Layout& layout, PlanLibrary& plans) {
     Plan town = plans.Named("countryside");
     PlanStreets(town, plans, layout.Roads());
     for (const Layout::Lot& lot : layout.Lots()) town.Include(plans.Named(lot.plan), Compose(lot.centre, kNoRotation));
+    return town;
+}
 
-    const std::vector<CornerWall> bevels = BevelLotCorners(town.solids, layout.Roads());
+GameObject& BuildScenery(Scene& scene, const Layout& layout, ModelLibrary& models, const Assets& assets) {
+    PlanLibrary plans(assets, models);
+    Plan town = PlanTown(layout, plans);
+
+    std::vector<TurnedBox> bevels = BevelLotCorners(town.solids, layout.Roads());
+    const std::vector<TurnedBox> slants =
+        RoundFreeCorners(town.solids, kFreeCornerRound, bevels, [](const Bounds&) { return true; });
+    bevels.insert(bevels.end(), slants.begin(), slants.end());
     GameObject& scenery = scene.Create("Scenery");
     town.BuildOn(scenery);
     BuildBevels(scenery, bevels);
