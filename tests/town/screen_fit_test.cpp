@@ -353,6 +353,25 @@ TEST_F(ScreenFit, TheButtonsOverCarsAndDriversStayWholeInClearViewOnEveryPhone) 
     }
 }
 
+TEST_F(ScreenFit, TheDrivePadThatAssigningADriverBringsOutLiesInClearView) {
+    for (const glm::ivec2 phone : kPhones) {
+        options.runtime.screenSize = phone;
+        Start(Staffed());
+        // Taking the driver away clears the garage, and Assign is then offered where the player gets out in it.
+        ASSERT_TRUE(player.WalkTo(PlaceOf(HiredDriver()), [this] { return Offers("TakeDriver"); })) << SizeOf(phone);
+        ASSERT_TRUE(Tap("TakeDriver")) << SizeOf(phone);
+        ASSERT_TRUE(player.WalkTo(Spots::kBeforeGarageA) && player.WalkTo(Garage().PlayerExitPoint().Position()))
+            << SizeOf(phone) << Whereabouts();
+        ASSERT_TRUE(Tap("Assign")) << SizeOf(phone);
+        StepSeconds(1);
+        const auto& drive =
+            *Garage().Object().FindChild("Pads")->FindChild("InfoPad")->Get<Game::UI::ActionContainer>();
+        ASSERT_TRUE(drive.Object().IsActive()) << SizeOf(phone);
+        ExpectInClearView(PixelsOfPad(drive), SizeOf(phone) + ", the Drive pad");
+        Close();
+    }
+}
+
 TEST_F(ScreenFit, ThePadsBesideThePlayerLieInClearViewOnEveryPhone) {
     // Pads that stand side by side, or one behind another, each with a way up to it from the front and, where there is
     // room, from behind, and the garages that the player gets out in. Upright only the pad that the player stands by
