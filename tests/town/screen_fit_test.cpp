@@ -400,7 +400,8 @@ TEST_F(ScreenFit, WordsInTheTownTakeTheSameShareOfTheShorterSideUprightAndOnItsS
             }
         };
         Start(Staffed());
-        // Its takings, its caption and the lap sign over it; then the house's price and caption.
+        // A car's price; the Drive pad's takings, its caption and the lap sign over it; the house's price and caption.
+        readBy(PadOf("Pip Hatch Stand"), {});
         readBy(PadOf("InfoPad"), {"Drive", "/Lap"});
         readBy(PadOf("HouseFront"), {"Build"});
         Close();
