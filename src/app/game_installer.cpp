@@ -40,6 +40,7 @@
 #include "progression/shop/shop_view.h"
 #include "progression/skills/skills_controller.h"
 #include "progression/skills/skills_view.h"
+#include "town/ui/view_clear_of_hud.h"
 
 namespace App {
 namespace {
@@ -62,9 +63,9 @@ void GameInstaller::BindObjects(Container& container) const {
     container.BindInstance(_town.cameras.main, Game::CameraIds::Main);
     container.BindInstance(_town.cameras.ui, Game::CameraIds::Ui);
     container.BindValue(_town.cameras.virtualCameras);
-    BindInstances(container, _town.cameras.brain, _town.cameras.claims, _town.light, _town.player, _town.joystick,
-                  _town.racingHall, _town.carMall, _town.school, _town.home.carPoints, _town.home.driverPoints,
-                  _town.home.house);
+    BindInstances(container, _town.cameras.brain, _town.cameras.claims, _town.cameras.framing, _town.light,
+                  _town.player, _town.joystick, _town.racingHall, _town.carMall, _town.school, _town.home.carPoints,
+                  _town.home.driverPoints, _town.home.house);
 }
 
 void GameInstaller::BindViews(Container& container) const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,60 @@ TEST_F(ScreenFit, TheButtonsOverCarsAndDriversStayWholeInClearViewOnEveryPhone) 
         ExpectEveryWorldButtonInClearView(SizeOf(phone) + ", between two drivers");
         ASSERT_TRUE(Tap("TakeDriver")) << SizeOf(phone);
         for (const Vec2 way : ways) Go(way, kCrossingSeconds, SizeOf(phone) + ", walking with the driver");
+        Close();
+    }
+}
+
+TEST_F(ScreenFit, TheDrivePadThatAssigningADriverBringsOutLiesInClearView) {
+    for (const glm::ivec2 phone : kPhones) {
+        options.runtime.screenSize = phone;
+        Start(Staffed());
+        // Taking the driver away clears the garage, and Assign is then offered where the player gets out in it.
+        ASSERT_TRUE(player.WalkTo(PlaceOf(HiredDriver()), [this] { return Offers("TakeDriver"); })) << SizeOf(phone);
+        ASSERT_TRUE(Tap("TakeDriver")) << SizeOf(phone);
+        ASSERT_TRUE(player.WalkTo(Spots::kBeforeGarageA) && player.WalkTo(Garage().PlayerExitPoint().Position()))
+            << SizeOf(phone) << Whereabouts();
+        ASSERT_TRUE(Tap("Assign")) << SizeOf(phone);
+        StepSeconds(1);
+        const auto& drive =
+            *Garage().Object().FindChild("Pads")->FindChild("InfoPad")->Get<Game::UI::ActionContainer>();
+        ASSERT_TRUE(drive.Object().IsActive()) << SizeOf(phone);
+        ExpectInClearView(PixelsOfPad(drive), SizeOf(phone) + ", the Drive pad");
+        Close();
+    }
+}
+
+TEST_F(ScreenFit, WordsInTheTownTakeTheSameShareOfTheShorterSideUprightAndOnItsSide) {
+    // The wide view takes in more of the town across the shorter side, so there the words are drawn larger. Each
+    // word is read from in front of its pad, and set against the same word on the narrowest upright phone.
+    constexpr float kLeeway = 0.1f;
+    std::map<std::string, float> narrowest;
+    for (const glm::ivec2 phone : kPhones) {
+        options.runtime.screenSize = phone;
+        const float shorter = float(std::min(phone.x, phone.y));
+        // Beside the price, the words that end as given.
+        const auto readBy = [&](const Game::UI::ActionContainer& pad, const std::vector<std::string>& words) {
+            ASSERT_TRUE(player.WalkTo(pad.Object().Transform().Position() - Engine::kForward * 2.5f))
+                << SizeOf(phone) << Whereabouts();
+            StepSeconds(1);
+            std::vector<const Engine::Label*> labels{&pad.PriceText()};
+            for (const auto* label : pad.Object().GetAllInChildren<Engine::Label>()) {
+                const auto ends = [&](const std::string& word) { return label->Text().ends_with(word); };
+                if (std::ranges::any_of(words, ends)) labels.push_back(label);
+            }
+            ASSERT_EQ(labels.size(), words.size() + 1) << SizeOf(phone) << ", " << PathOf(pad.Object());
+            for (const Engine::Label* label : labels) {
+                const std::string word = PathOf(label->Object()) + " " + label->Text();
+                const float share = PixelsSeenBy(MainCamera(), label->RectTransform()).height / shorter;
+                const auto [first, isNew] = narrowest.emplace(word, share);
+                EXPECT_NEAR(share / first->second, 1, kLeeway) << SizeOf(phone) << ", " << word << ": " << share;
+            }
+        };
+        Start(Staffed());
+        // A car's price; the Drive pad's takings, its caption and the lap sign over it; the house's price and caption.
+        readBy(PadOf("Pip Hatch Stand"), {});
+        readBy(PadOf("InfoPad"), {"Drive", "/Lap"});
+        readBy(PadOf("HouseFront"), {"Build"});
         Close();
     }
 }

@@ -44,12 +44,13 @@ Cameras BuildCameras(const Workshop& workshop, const DataNode& cameras, Transfor
     Camera& ui = rig.AddChild("UICamera")
                      .Add<Camera>(Camera::Setup{
                          .fieldOfView = lens.fieldOfView, .axisDown = lens.axisDown, .layers = 0, .isOverlay = true});
-    rig.Add<ViewClearOfHud>(ViewClearOfHud::Setup{
+    ViewClearOfHud& framed = rig.Add<ViewClearOfHud>(ViewClearOfHud::Setup{
         .cameras = {&main, &ui}, .edges = edges, .upright = upright, .wide = framing("onItsSide")});
     return {.main = main,
             .ui = ui,
             .brain = rig.Add<CameraBrain>(cameras["blendSeconds"].AsFloat()),
             .claims = rig.Add<ScreenClaims>(),
+            .framing = framed,
             .virtualCameras = {
                 BuildViewpoint(scene, "PlayerCamera", cameras["walking"], &player, VirtualCamerasData::kPlayerPriority),
                 BuildViewpoint(scene, "CarCamera", cameras["driving"], nullptr, VirtualCamerasData::kParkedPriority)}};

@@ -8,6 +8,8 @@
 
 namespace Town {
 
+class ViewClearOfHud;
+
 /// The main camera with its overlay and brain, and the viewpoints that the brain blends between.
 struct Cameras {
     Camera& main;
@@ -16,6 +18,8 @@ struct Cameras {
     CameraBrain& brain;
     /// What the buttons over things have taken of the main camera's picture in the frame.
     ScreenClaims& claims;
+    /// How the picture is framed for the screen's shape, and how large that has the words in the town drawn.
+    ViewClearOfHud& framing;
     Game::Data::VirtualCamerasData virtualCameras;
 };
 

@@ -25,7 +25,9 @@ constexpr Vec3 kGate{0, 0, -4};
 constexpr Vec3 kLock{0, 2, -0.4f};
 constexpr Vec3 kPlayerExit{-2, 0, -1};
 constexpr Vec3 kDriverPoint{2.1f, 0, -2.6f};
-constexpr Vec3 kPads{5.5f, 0, -7.5f};
+// Beside the mouth on the side where the player gets out, so that the Drive pad is in view as soon as a driver is
+// assigned, and clear of the planters in front of the walls.
+constexpr Vec3 kPads{-5.5f, 0, -6.5f};
 // Measured from the pads.
 constexpr Vec3 kLapSign{0, 2.4f, 4.4f};
 constexpr Vec3 kDisplayCar{-0.45f, 0.05f, 2.9f};

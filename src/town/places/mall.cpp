@@ -39,8 +39,11 @@ CarBuyingContainer& BuildStand(GameObject& stand, const Workshop& workshop, cons
                     {.text = fmt::format("{:.0f} {}", topSpeed, mall["speedUnit"].AsText()),
                      .offset = display + mall["speedSign"].AsVec3(),
                      .size = {3.2f, 0.9f},
-                     .plate = workshop.theme.Colors().glass});
-    auto& pad = BuildPad(stand, workshop.theme, {.caption = design.name, .icon = "key"});
+                     .plate = workshop.theme.Colors().glass,
+                     .grows = false});
+    // The stands' words already nearly meet their neighbours', and on a wide screen the front row's names lie by the
+    // bottom edge while the player stands at the back row: there only the price grows, inside its pad.
+    auto& pad = BuildPad(stand, workshop.theme, {.caption = design.name, .captionGrows = false, .icon = "key"});
     return stand.Add<CarBuyingContainer>(BuildDestinationArrow(stand, workshop.models), pad);
 }
 

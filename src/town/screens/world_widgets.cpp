@@ -10,6 +10,7 @@
 #include "town/ui/billboard.h"
 #include "town/ui/on_screen_group.h"
 #include "town/ui/pane.h"
+#include "town/ui/word_size.h"
 
 namespace Town {
 namespace {
@@ -74,18 +75,30 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
                                                   .color = theme.Colors().green,
                                                   .fillMethod = FillMethod::Radial,
                                                   .fillAmount = 0});
-    const Spot iconSpot = At::Top({230, 160}, {0, 28});
+    const Vec2 iconSize{230, 160};
+    const Spot iconSpot = At::Top(iconSize, {0, 28});
     Image& picture = face.Picture({}, iconSpot);
     picture.Object().SetActive(false);
     Image& icon = face.Picture(look.icon.empty() ? Sprite{} : theme.Icon(look.icon), iconSpot);
     icon.Object().SetActive(!look.icon.empty());
+    // On a wide screen the price grows up from the face's bottom edge, the picture gives way under the top, and the
+    // caption grows down.
+    for (Image* shown : {&picture, &icon}) {
+        shown->Object().Add<WordSize>(WordSize::Setup{.power = -1, .shift = {0, -iconSize.y / 2}});
+    }
+    constexpr float kPriceHeight = 90;
+    constexpr Vec2 kCaptionSize{520, 100};
+    Label& price = face.Text("", At::BottomStrip(kPriceHeight, 18, 16, 16), {.size = 72, .ink = Ink::Light});
+    price.Object().Add<WordSize>(WordSize::Setup{.shift = {0, kPriceHeight / 2}});
+    Label& caption = face.Text(look.caption, At::Bottom(kCaptionSize, {0, -108}), {.size = 84, .ink = Ink::Light});
+    if (look.captionGrows) caption.Object().Add<WordSize>(WordSize::Setup{.shift = {0, -kCaptionSize.y / 2}});
 
     return pad.Add<ActionContainer>(ActionContainer::Setup{
         .iconRawImage = picture,
         .iconImage = icon,
         .progressImage = progress,
-        .priceText = face.Text("", At::BottomStrip(90, 18, 16, 16), {.size = 72, .ink = Ink::Light}),
-        .bottomText = face.Text(look.caption, At::Bottom({520, 100}, {0, -108}), {.size = 84, .ink = Ink::Light}),
+        .priceText = price,
+        .bottomText = caption,
         // The face itself, which the player's body meets as soon as their figure is drawn over any of it.
         .collider = AddZone(pad, Game::Layers::Zone, Vec2(look.size)),
         .noPrice = look.noPrice,
@@ -118,6 +131,7 @@ Label& BuildWorldLabel(GameObject& parent, const Theme& theme, const WorldLabelL
     const Pane sign = AddWorldCanvas(parent.AddChild("Sign", look.offset), theme, size, false);
     sign.Object().Transform().SetEulerAngles({kCameraPitch, 0, 0});
     sign.Object().Transform().SetLocalScale(Vec3(1 / kUnitsPerMetre));
+    if (look.grows) sign.Object().Add<WordSize>(WordSize::Setup{});
     if (look.plate) sign.Plate("Plate", At::Fill(), *look.plate);
     return sign.Text(look.text, At::Inset(Sizes::kGap, 0, Sizes::kGap, 0), {.size = size.y * 2 / 3, .ink = Ink::Light});
 }

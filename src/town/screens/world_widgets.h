@@ -24,6 +24,8 @@ struct PadLook {
     float size = 3;
     /// Written on the ground to the south.
     std::string caption = {};
+    /// Whether the caption grows with the other words on a wide screen: not where pads stand in rows too close for it.
+    bool captionGrows = true;
     /// An icon of the theme. Leave it out for a pad whose owner gives it a picture.
     std::string icon = {};
     bool noPrice = false;
@@ -62,9 +64,12 @@ struct WorldLabelLook {
     Vec2 size{4.5f, 1.1f};
     /// Without one, the text floats by itself.
     std::optional<Color> plate = {};
+    /// Whether it grows with the other words on a wide screen: not where signs stand in rows too close for it.
+    bool grows = true;
 };
 
-/// A sign that leans back to face the cameras, for a parent that never turns. It costs nothing from frame to frame.
+/// A sign that leans back to face the cameras, for a parent that never turns. From frame to frame it only checks
+/// whether the screen's shape has changed the size its words are drawn at.
 /// The parent of the label's object is the whole sign.
 Label& BuildWorldLabel(GameObject& parent, const Theme& theme, const WorldLabelLook& look);
 

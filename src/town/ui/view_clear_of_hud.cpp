@@ -1,6 +1,7 @@
 #include "town/ui/view_clear_of_hud.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/camera.h"
 #include "engine/scene/game_object.h"
@@ -13,6 +14,13 @@ namespace {
 constexpr float kAlongEdge = 60;
 
 }  // namespace
+
+float ViewClearOfHud::WordScale() const {
+    const Camera* camera = _cameras.empty() ? nullptr : _cameras.front().Get();
+    if (!camera) return 1;
+    const Vec2 across = camera->HalfExtent();
+    return std::max(std::min(across.x, across.y) / std::tan(glm::radians(_upright.fieldOfView) / 2), 1.0f);
+}
 
 void ViewClearOfHud::LateUpdate() {
     const Vec2 screen = _screen->Size();

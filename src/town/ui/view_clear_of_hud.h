@@ -36,6 +36,10 @@ public:
           _upright(setup.upright),
           _wide(setup.wide) {}
 
+    /// How much larger than upright the words in the town are drawn, for them to take the same share of the
+    /// screen's shorter side: how much more of the town the cameras take in across that side than upright.
+    float WordScale() const;
+
 private:
     void Inject(Container& container) override { container.Fill(_screen); }
     void Start() override { LateUpdate(); }
