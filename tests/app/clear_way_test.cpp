@@ -516,7 +516,8 @@ protected:
     }
 };
 
-// Not yet held: at the corner before the market the arrow turns to the bay while the lot's wall still lies between.
+// Not yet held. After the drive home the car faces west, and the stick held east towards the market drives it there
+// backwards. The hiring's arrow points straight at the school's bay, across the town, with no way marked to it.
 TEST_P(FollowingTheArrow, DISABLED_TheStickHeldToTheArrowDrivesToEveryGoalOfTheIntroductionWithoutBeingHeldUp) {
     options.runtime.screenSize = GetParam();
     Begin();
