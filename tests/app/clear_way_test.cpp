@@ -24,6 +24,7 @@
 #include "support/race_entries.h"
 #include "support/scene_search.h"
 #include "town/models/slanted_corners.h"
+#include "town/reading.h"
 #include "town/scenery/layout.h"
 #include "town/scenery/plan_library.h"
 #include "town/scenery/scenery.h"
@@ -160,7 +161,18 @@ TEST_F(ClearWay, ACarDrivenPastAnyCornerPostOrKerbEndOfTheTownAtAnAngleGlancesOf
     const Assets assets{Assets::DefaultFolder()};
     Town::ModelLibrary models{assets};
     Town::PlanLibrary plans{assets, models};
-    const Town::Plan town = Town::PlanTown(Town::Layout{assets}, plans);
+    const Town::Layout layout{assets};
+    const Town::Plan town = Town::PlanTown(layout, plans);
+    // With the garages' walls, as they stand in their row at home.
+    std::vector<Bounds> solids = town.solids;
+    const DataNode home = assets.Load("town/places.json")["home"];
+    const Vec3 row = layout.Site(home["site"].AsText());
+    for (const DataNode& garage : home["garages"]["list"].Items()) {
+        const Vec3 at = row + Town::ReadGround(garage["at"]);
+        for (const Bounds& solid : models.Model(models.ReadName(garage["model"])).solids) {
+            solids.push_back({solid.min + at, solid.max + at});
+        }
+    }
     Game::Objects::Car& car = *player.Car();
     PhysicsWorld& physics = Get<PhysicsWorld>();
     const Collider& body = *car.Object().Get<Collider>();
@@ -175,7 +187,7 @@ TEST_F(ClearWay, ACarDrivenPastAnyCornerPostOrKerbEndOfTheTownAtAnAngleGlancesOf
         return physics.IsFree(space, walls) && physics.Raycast({centre + kUp, -kUp}, 2);
     };
     int tried = 0;
-    for (const Town::FreeCorner& corner : Town::FreeCornersOf(town.solids)) {
+    for (const Town::FreeCorner& corner : Town::FreeCornersOf(solids)) {
         // Along each face in turn, from beyond the corner and into the face's length.
         for (const Vec3 along : {Vec3(0, 0, corner.side.z), Vec3(corner.side.x, 0, 0)}) {
             const Vec3 outwards = along.z != 0 ? Vec3(-corner.side.x, 0, 0) : Vec3(0, 0, -corner.side.z);
@@ -516,7 +528,8 @@ protected:
     }
 };
 
-// Not yet held: at the corner before the market the arrow turns to the bay while the lot's wall still lies between.
+// Not yet held. After the drive home the car faces west, and the stick held east towards the market drives it there
+// backwards. The hiring's arrow points straight at the school's bay, across the town, with no way marked to it.
 TEST_P(FollowingTheArrow, DISABLED_TheStickHeldToTheArrowDrivesToEveryGoalOfTheIntroductionWithoutBeingHeldUp) {
     options.runtime.screenSize = GetParam();
     Begin();

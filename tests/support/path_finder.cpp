@@ -10,8 +10,9 @@ using namespace Engine;
 
 namespace {
 
-/// Steps are a metre long, so no wall is thin enough to lie unseen between two cells with this much room.
-constexpr float kLeastRoom = 0.5f;
+/// Steps are a metre long, so no wall but a sheet lies unseen between two cells with this much room. Short of half a
+/// step, so that a cell whose edge a wall only touches, as a garage's side does beside its car, is room.
+constexpr float kLeastRoom = 0.45f;
 /// A journey may begin or end hard against a wall.
 constexpr float kSqueezeWithin = 2.5f;
 constexpr float kSqueezeCost = 10;

@@ -44,7 +44,11 @@ Fare& TaxiService::BuildFare(const DataNode& fare) const {
     const Vec3 to = dropOff.Transform().Position();
     const Vec3 kerb = ReadGround(_file["passengerFromBay"]);
 
-    GameObject& object = CreateMissionObject(_workshop, fare, {"from", "to", "passenger"});
+    GameObject& object = CreateMissionObject(_workshop, fare, {"from", "to", "passenger", "setOut"});
+    // A fare that is always set out for from the same place has the way to its pick-up marked on the roads too.
+    const auto setOut = fare.Find("setOut");
+    Game::Objects::DestinationPoints* pickupRoute =
+        setOut ? &BuildRoute(object, _workshop, _workshop.ReadPlace(*setOut), from) : nullptr;
     GameObject& figure = object.AddChild("Passenger");
     figure.Add<Game::Objects::Npc>();
     auto& passenger =
@@ -62,12 +66,13 @@ Fare& TaxiService::BuildFare(const DataNode& fare) const {
     const float leaving = HeadingOf(from, from + Normalized(way[1] - way[0]) + Normalized(way[0] - from));
     const float arriving =
         HeadingOf(to, to + Normalized(way.back() - way[way.size() - 2]) + Normalized(way.back() - to));
-    return object.Add<Fare>(Fare::Setup{.mission = ReadMissionSetup(fare),
-                                        .pickup = {.parking = pickup, .player = &getIn, .rotation = leaving},
-                                        .dropOff = {.parking = dropOff,
-                                                    .route = &BuildRoute(object, _workshop, from, to),
-                                                    .player = &getOut,
-                                                    .rotation = arriving}});
+    return object.Add<Fare>(
+        Fare::Setup{.mission = ReadMissionSetup(fare),
+                    .pickup = {.parking = pickup, .route = pickupRoute, .player = &getIn, .rotation = leaving},
+                    .dropOff = {.parking = dropOff,
+                                .route = &BuildRoute(object, _workshop, from, to),
+                                .player = &getOut,
+                                .rotation = arriving}});
 }
 
 Game::SceneList<Fare> TaxiService::BuildFares() const {

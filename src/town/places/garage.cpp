@@ -1,6 +1,7 @@
 #include "town/places/garage.h"
 
 #include "activities/drivers/driver_garage.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/components/disable_until_intro_completed.h"
@@ -9,6 +10,7 @@
 #include "game/objects/find_by_name.h"
 #include "hud/action_container.h"
 #include "town/models/model_objects.h"
+#include "town/models/slanted_corners.h"
 #include "town/screens/world_widgets.h"
 #include "town/templates/car_rig.h"
 #include "town/templates/circuit.h"
@@ -36,6 +38,8 @@ constexpr Vec3 kDisplayDriver{0.95f, 0.05f, 2.6f};
 constexpr float kDisplayCarScale = 0.4f;
 constexpr float kDisplayDriverScale = 0.6f;
 constexpr Vec2 kLapLine{2 * kStreetHalfWidth, 2};
+/// As the town's free corners are rounded; a slender wall's end comes to a blunt point instead.
+constexpr float kFreeCornerRound = 1.8f;
 
 GameObject& BuildLock(GameObject& garage, const Workshop& workshop) {
     GameObject& lock = garage.AddChild("Lock", kGate);
@@ -56,7 +60,7 @@ Transform& BuildDisplay(GameObject& pads, std::string name, Vec3 position, float
 DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const DataNode& garages, const DataNode& entry,
                           bool gated) {
     const Theme& theme = workshop.theme;
-    Show(garage, workshop.models, workshop.models.ReadName(entry["model"]), Solidity::Solid);
+    Show(garage, workshop.models, workshop.models.ReadName(entry["model"]));
     Collider& inside = AddZone(garage.AddChild("Inside"), Game::Layers::Zone, kInside, Game::Tags::DriverGarage);
     inside.SetTrigger(false);
 
@@ -87,6 +91,38 @@ DriverGarage& BuildGarage(GameObject& garage, const Workshop& workshop, const Da
         .lockIcon = BuildLock(garage, workshop)});
 }
 
+/// The walls of the whole row, whose free corners are rounded together: planters that meet the next garage's stay
+/// flush with them, and the mouths' posts and the row's ends let a car that meets them at an angle glance off. Each
+/// wall goes to the garage that it stands in.
+void BuildWalls(const Workshop& workshop, const DataNode& list, const Game::SceneList<DriverGarage>& built) {
+    std::vector<Bounds> solids;
+    for (const DataNode& garage : ReadSome(list)) {
+        const Vec3 at = ReadGround(garage["at"]);
+        for (const Bounds& solid : workshop.models.Model(workshop.models.ReadName(garage["model"])).solids) {
+            solids.push_back({solid.min + at, solid.max + at});
+        }
+    }
+    const std::vector<TurnedBox> rounds =
+        RoundFreeCorners(solids, kFreeCornerRound, {}, [](const Bounds&) { return true; });
+    const auto owner = [&](Vec3 centre) -> GameObject& {
+        const auto nearest = std::ranges::min_element(built, {}, [&](const DriverGarage* garage) {
+            return glm::distance(garage->Transform().LocalPosition() * Vec3(1, 0, 1), centre * Vec3(1, 0, 1));
+        });
+        return (*nearest)->Object();
+    };
+    for (const Bounds& solid : solids) {
+        GameObject& garage = owner(solid.Center());
+        GameObject& wall = garage.AddChild("Wall", solid.Center() - garage.Transform().LocalPosition());
+        wall.Add<BoxCollider>(BoxCollider::Setup{.size = solid.Size()});
+    }
+    for (const TurnedBox& round : rounds) {
+        GameObject& garage = owner(round.centre);
+        GameObject& wall = garage.AddChild("Round", round.centre - garage.Transform().LocalPosition());
+        wall.Transform().SetLocalRotation(round.rotation);
+        wall.Add<BoxCollider>(BoxCollider::Setup{.size = round.size});
+    }
+}
+
 }  // namespace
 
 Game::SceneList<DriverGarage> BuildGarages(GameObject& row, const Workshop& workshop, const DataNode& garages) {
@@ -97,6 +133,7 @@ Game::SceneList<DriverGarage> BuildGarages(GameObject& row, const Workshop& work
         built.push_back(
             &BuildGarage(row.AddChild(name, ReadGround(garage["at"])), workshop, garages, garage, !built.empty()));
     }
+    BuildWalls(workshop, garages["list"], built);
     return built;
 }
 

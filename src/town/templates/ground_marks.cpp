@@ -31,6 +31,10 @@ constexpr float kPullOutMetres = 14;
 /// Across the whole road and short along it, so that it is out of reach of the bay, and clear of the corner ahead: a
 /// car already standing in the next zone when the arrow moves on would never be seen to reach it.
 constexpr Vec2 kPullOutZone{2 * kStreetHalfWidth + 2, 4};
+/// Where the road that a route turns into at a corner leaves the junction: just beyond the corner's zone.
+constexpr float kTurnedInMetres = kCornerZone.x / 2 + kPullOutZone.y / 2;
+/// Along the road, from where a car can make for a goal beside it without cutting through the lot before.
+constexpr float kInSightOfTheGoal = 4 * kTurnedInMetres;
 
 void AddPaint(GameObject& object, MeshBuilder& paint) {
     object.Add<MeshRenderer>(MeshRenderer::Setup{.mesh = paint.Build(), .castsShadows = false});
@@ -83,17 +87,35 @@ Game::Objects::DestinationPoints& BuildRoute(GameObject& parent, const Workshop&
         stops[0] += Normalized(stops[1] - stops[0]) * std::min(kPullOutMetres, room);
         stops.insert(stops.begin(), from);
     }
+    // Stops just past a corner, whose zones lie across the road as the pull-out's does.
+    std::vector<bool> turnedIn(stops.size(), false);
+    // A car comes into a corner's zone well short of the junction, where the lot on the inside of the turn still
+    // stands between it and any stop far down the next road. So the route first leads into the road that it turns
+    // into, and only from there on to the next stop.
+    for (std::size_t corner = stops.size() - 2; corner > (pullsOut ? 1u : 0u) && corner + 1 < stops.size(); --corner) {
+        if (glm::distance(stops[corner], stops[corner + 1]) <= 2 * kTurnedInMetres) continue;
+        const Vec3 inTheRoad = stops[corner] + Normalized(stops[corner + 1] - stops[corner]) * kTurnedInMetres;
+        stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(corner) + 1, inTheRoad);
+        turnedIn.insert(turnedIn.begin() + static_cast<std::ptrdiff_t>(corner) + 1, true);
+    }
     stops.push_back(to);
+    turnedIn.push_back(false);
 
     std::vector<Game::Objects::DestinationPoint*> points;
     for (std::size_t i = 1; i < stops.size(); ++i) {
         PaintChevrons(route.AddChild("Chevrons"), workshop.models, stops[i - 1], stops[i]);
-        // The place where the route leaves the road is in sight of the goal, so it needs no marker of its own.
-        if (i + 2 == stops.size()) continue;
+        // The place where the route leaves the road is in sight of the goal, so it needs no marker of its own, unless
+        // it lies far down the road from the stop before, from where the straight way to the goal would cut through
+        // the lots along the road.
+        const bool isLeaving = i + 2 == stops.size();
+        if (isLeaving && glm::distance(stops[i - 1], stops[i]) <= kInSightOfTheGoal) continue;
         GameObject& point = route.AddChild("Point", stops[i]);
         points.push_back(&point.Add<Game::Objects::DestinationPoint>(BuildDestinationArrow(point, workshop.models)));
-        if (pullsOut && i == 1) {
-            point.Transform().SetRotation(LookRotation(stops[2] - stops[1]));
+        if (isLeaving) {
+            point.Transform().SetRotation(LookRotation(stops[i] - stops[i - 1]));
+            AddZone(point, Game::Layers::Zone, kPullOutZone);
+        } else if ((pullsOut && i == 1) || turnedIn[i]) {
+            point.Transform().SetRotation(LookRotation(stops[i + 1] - stops[i]));
             AddZone(point, Game::Layers::Zone, kPullOutZone);
         } else {
             AddZone(point, Game::Layers::Zone, i + 1 == stops.size() ? kGoalZone : kCornerZone);
