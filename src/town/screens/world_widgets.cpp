@@ -87,11 +87,18 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
         shown->Object().Add<WordSize>(WordSize::Setup{.power = -1, .shift = {0, -iconSize.y / 2}});
     }
     constexpr float kPriceHeight = 90;
-    constexpr Vec2 kCaptionSize{520, 100};
+    constexpr Vec2 kCaptionLine{520, 100};
     Label& price = face.Text("", At::BottomStrip(kPriceHeight, 18, 16, 16), {.size = 72, .ink = Ink::Light});
     price.Object().Add<WordSize>(WordSize::Setup{.shift = {0, kPriceHeight / 2}});
-    Label& caption = face.Text(look.caption, At::Bottom(kCaptionSize, {0, -108}), {.size = 84, .ink = Ink::Light});
-    if (look.captionGrows) caption.Object().Add<WordSize>(WordSize::Setup{.shift = {0, -kCaptionSize.y / 2}});
+    std::string captionText = look.caption;
+    const std::size_t space = captionText.find(' ');
+    const bool twoLines = look.captionWraps && space != std::string::npos;
+    if (twoLines) captionText.replace(space, 1, "<br>");
+    const Vec2 captionSize = kCaptionLine * Vec2(1, twoLines ? 2 : 1);
+    // Its top edge lies just below the face's.
+    const Spot captionSpot = At::Bottom(captionSize, {0, -8 - captionSize.y});
+    Label& caption = face.Text(captionText, captionSpot, {.size = 84, .ink = Ink::Light});
+    if (look.captionGrows) caption.Object().Add<WordSize>(WordSize::Setup{.shift = {0, -captionSize.y / 2}});
 
     return pad.Add<ActionContainer>(ActionContainer::Setup{
         .iconRawImage = picture,

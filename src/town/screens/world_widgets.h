@@ -26,6 +26,8 @@ struct PadLook {
     std::string caption = {};
     /// Whether the caption grows with the other words on a wide screen: not where pads stand in rows too close for it.
     bool captionGrows = true;
+    /// A caption of two words, for pads too close for it to grow across, is written on two lines.
+    bool captionWraps = false;
     /// An icon of the theme. Leave it out for a pad whose owner gives it a picture.
     std::string icon = {};
     bool noPrice = false;
