@@ -403,8 +403,9 @@ TEST_F(ScreenFit, WordsInTheTownTakeTheSameShareOfTheShorterSideUprightAndOnItsS
             }
         };
         Start(Staffed());
-        // A car's price; the Drive pad's takings, its caption and the lap sign over it; the house's price and caption.
-        readBy(PadOf("Pip Hatch Stand"), {});
+        // A car's price, name and speed at the mall, whose stands stand in rows; the Drive pad's takings, its caption
+        // and the lap sign over it; the house's price and caption.
+        readBy(PadOf("Pip Hatch Stand"), {"Pip Hatch", "km/h"}, Scene().Find("Pip Hatch Stand"));
         readBy(PadOf("InfoPad"), {"Drive", "/Lap"});
         readBy(PadOf("HouseFront"), {"Build"});
         Close();
