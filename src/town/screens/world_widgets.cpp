@@ -103,9 +103,7 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
     // Its top edge lies just below the face's.
     const Spot captionSpot = At::Bottom(captionSize, {0, -8 - captionSize.y});
     Label& caption = face.Text(captionText, captionSpot, {.size = 84, .ink = Ink::Light});
-    if (look.captionGrows) {
-        caption.Object().Add<WordSize>(WordSize::Setup{.shift = look.captionGrowth * captionSize / 2.0f});
-    }
+    caption.Object().Add<WordSize>(WordSize::Setup{.shift = look.captionGrowth * captionSize / 2.0f});
 
     return pad.Add<ActionContainer>(ActionContainer::Setup{
         .iconRawImage = picture,

@@ -24,8 +24,6 @@ struct PadLook {
     float size = 3;
     /// Written on the ground to the south.
     std::string caption = {};
-    /// Whether the caption grows with the other words on a wide screen: not where pads stand in rows too close for it.
-    bool captionGrows = true;
     /// Which way the caption grows on a wide screen, along each axis: down from its top edge as given; (0, 1) up from
     /// its bottom edge; -1 across holds its east edge, so that it grows out to the west, for a pad at the west end of a
     /// row whose captions would meet as they grow.
