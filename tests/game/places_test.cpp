@@ -156,7 +156,7 @@ TEST_F(PlacesTest, TheFirstCarsPadAnswersANewcomerWhoWalksStraightOntoIt) {
 }
 
 TEST_F(PlacesTest, ACarRestoredOnTheFirstCarsPadIsQuietUntilItHasLeftAndComeBack) {
-    constexpr Vec3 kFirstPad{25.8f, 0, 22.7f};
+    constexpr Vec3 kFirstPad{25.6f, 0, 22.7f};
     Load(SavedGame::DrivingAt(kFirstPad));
     const Vec3 pad = PlaceOf(PadOf("Pip Hatch Stand"));
     ASSERT_THAT(Vec3(pad.x, 0, pad.z), IsAt(kFirstPad));

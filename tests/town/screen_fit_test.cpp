@@ -38,6 +38,8 @@ using Engine::Vec2;
 constexpr float kCrossingSeconds = 1.5f;
 /// What a rounded edge or the reach of a thumb may stick out by, in the canvas's units.
 constexpr float kSlack = 4;
+/// In the driving school's yard, south of its desks.
+constexpr Engine::Vec3 kBeforeTheSchool{-160, 0, 16};
 
 /// Whether a widget is drawn: it, its object and every canvas above it are on, and nothing above it fades it out.
 bool IsDrawn(const Engine::Graphic& graphic) {
@@ -381,13 +383,14 @@ TEST_F(ScreenFit, WordsInTheTownTakeTheSameShareOfTheShorterSideUprightAndOnItsS
     for (const glm::ivec2 phone : kPhones) {
         options.runtime.screenSize = phone;
         const float shorter = float(std::min(phone.x, phone.y));
-        // Beside the price, the words that end as given.
-        const auto readBy = [&](const Game::UI::ActionContainer& pad, const std::vector<std::string>& words) {
+        // Beside the price, the words that end as given, on the pad or on what it stands for.
+        const auto readBy = [&](const Game::UI::ActionContainer& pad, const std::vector<std::string>& words,
+                                const Engine::GameObject* around = nullptr) {
             ASSERT_TRUE(player.WalkTo(pad.Object().Transform().Position() - Engine::kForward * 2.5f))
                 << SizeOf(phone) << Whereabouts();
             StepSeconds(1);
             std::vector<const Engine::Label*> labels{&pad.PriceText()};
-            for (const auto* label : pad.Object().GetAllInChildren<Engine::Label>()) {
+            for (const auto* label : (around ? *around : pad.Object()).GetAllInChildren<Engine::Label>()) {
                 const auto ends = [&](const std::string& word) { return label->Text().ends_with(word); };
                 if (std::ranges::any_of(words, ends)) labels.push_back(label);
             }
@@ -400,10 +403,17 @@ TEST_F(ScreenFit, WordsInTheTownTakeTheSameShareOfTheShorterSideUprightAndOnItsS
             }
         };
         Start(Staffed());
-        // A car's price; the Drive pad's takings, its caption and the lap sign over it; the house's price and caption.
-        readBy(PadOf("Pip Hatch Stand"), {});
+        // A car's price, name and speed at the mall, whose stands stand in rows; the Drive pad's takings, its caption
+        // and the lap sign over it; the house's price and caption.
+        readBy(PadOf("Pip Hatch Stand"), {"Pip Hatch", "km/h"}, Scene().Find("Pip Hatch Stand"));
         readBy(PadOf("InfoPad"), {"Drive", "/Lap"});
         readBy(PadOf("HouseFront"), {"Build"});
+        Close();
+        // A driver's price, name and earnings at the school, whose desks stand side by side.
+        SavedGame atSchool = Staffed();
+        Start(atSchool.StandingAt(kBeforeTheSchool));
+        const Engine::GameObject& desk = *Scene().Find("Trucker Tess Desk");
+        readBy(*desk.GetInChildren<Game::UI::ActionContainer>(), {"Tess", "/LAP"}, &desk);
         Close();
     }
 }

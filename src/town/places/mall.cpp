@@ -26,8 +26,11 @@ constexpr float kClosestStands = 5.3f;
 /// Turned to show the player a front and a side.
 constexpr Vec3 kDisplayAngles{0, 145, 0};
 constexpr float kKilometresPerHour = 3.6f;
+/// Just room for the longest name, so that one growing out at a row's end keeps clear of the screen's side.
+constexpr float kNameWidth = 480;
 
-CarBuyingContainer& BuildStand(GameObject& stand, const Workshop& workshop, const DataNode& mall, CarDesign design) {
+CarBuyingContainer& BuildStand(GameObject& stand, const Workshop& workshop, const DataNode& mall, CarDesign design,
+                               float nameLeans) {
     const Vec3 display = ReadGround(mall["displayFromPad"]);
     GameObject& turntable = stand.AddChild("Turntable", display + kUp * kStandHeight);
     Show(turntable, workshop.models, "car_stand", Solidity::Solid).Transform().SetLocalPosition(-kUp * kStandHeight);
@@ -39,21 +42,23 @@ CarBuyingContainer& BuildStand(GameObject& stand, const Workshop& workshop, cons
                     {.text = fmt::format("{:.0f} {}", topSpeed, mall["speedUnit"].AsText()),
                      .offset = display + mall["speedSign"].AsVec3(),
                      .size = {3.2f, 0.9f},
-                     .plate = workshop.theme.Colors().glass,
-                     .grows = false});
-    // The stands' words already nearly meet their neighbours', and on a wide screen the front row's names lie by the
-    // bottom edge while the player stands at the back row: there only the price grows, inside its pad.
-    auto& pad = BuildPad(stand, workshop.theme, {.caption = design.name, .captionGrows = false, .icon = "key"});
+                     .plate = workshop.theme.Colors().glass});
+    auto& pad =
+        BuildPad(stand, workshop.theme,
+                 {.caption = design.name, .captionGrowth = {nameLeans, 1}, .captionWidth = kNameWidth, .icon = "key"});
     return stand.Add<CarBuyingContainer>(BuildDestinationArrow(stand, workshop.models), pad);
+}
+
+std::size_t ColumnsOf(const DataNode& mall, std::size_t count) {
+    const auto rows = static_cast<std::size_t>(mall["rows"].AsPositiveInt());
+    return std::max(static_cast<std::size_t>(mall["columns"].AsPositiveInt()), (count + rows - 1) / rows);
 }
 
 /// The rows from the front, each filled from the west, so that the cheapest cars stand nearest the street. More cars
 /// than the rows have room for lengthen every row to the east.
 std::vector<Vec3> LayPads(const DataNode& mall, std::size_t count) {
     const Vec3 first = ReadGround(mall["firstPad"]);
-    const auto rows = static_cast<std::size_t>(mall["rows"].AsPositiveInt());
-    const std::size_t columns =
-        std::max(static_cast<std::size_t>(mall["columns"].AsPositiveInt()), (count + rows - 1) / rows);
+    const std::size_t columns = ColumnsOf(mall, count);
     const Vec2 spacing = mall["padSpacing"].AsVec2();
     if (glm::any(glm::lessThan(spacing, Vec2(kClosestStands)))) {
         mall["padSpacing"].Fail("leaves too little room for a stand for each car");
@@ -78,10 +83,16 @@ Mall BuildCarMall(const Workshop& workshop, const DataNode& mall, const std::vec
     GameObject& site = workshop.CreateAtSite("CarMall", mall["site"]);
     const std::vector<Vec3> pads = LayPads(mall, designs.size());
 
+    // On a wide screen a row's names grow wider than the stands are apart: those at the row's ends grow outwards.
+    const std::size_t columns = ColumnsOf(mall, designs.size());
+    const auto leanOf = [columns](std::size_t column) {
+        if (column == 0) return -1.0f;
+        return column + 1 == columns ? 1.0f : 0.0f;
+    };
     std::vector<CarBuyingContainer*> stands;
     for (const CarDesign& design : designs) {
         GameObject& stand = site.AddChild(design.name + " Stand", pads[stands.size()]);
-        stands.push_back(&BuildStand(stand, workshop, mall, design));
+        stands.push_back(&BuildStand(stand, workshop, mall, design, leanOf(stands.size() % columns)));
         // A dearer car would leave nothing for the house.
         if (stands.size() == 1) continue;
         stand.Add<Game::Components::DisableComponentUntilIntroCompleted>(

@@ -28,17 +28,15 @@ DriverHire& BuildDesk(GameObject& desk, const Workshop& workshop, Vec3 podium, c
     if (gated) offer.Add<Game::Components::DisableUntilIntroCompleted>();
     const Theme& theme = workshop.theme;
     auto& model = *display.Get<Game::Drivers::Driver>();
-    // The desks stand too close for their names and earnings to grow on a wide screen: only the price does, inside
-    // its pad.
-    auto& pad = BuildPad(offer, theme, {.caption = driver.name, .captionGrows = false});
+    // The desks stand too close for a name to grow across on a wide screen: it grows down, on two lines.
+    auto& pad = BuildPad(offer, theme, {.caption = driver.name, .captionWraps = true});
     pad.Init(model.Icon(), model.Price(), model.CollectionType());
     return desk.Add<DriverHire>(DriverHire::Setup{
         .destinationArrow = BuildDestinationArrow(offer, workshop.models),
         .driver = model,
         .actionContainer = pad,
         .earningText = BuildWorldLabel(
-            desk, theme,
-            {.offset = podium + kEarningSign, .size = {3.6f, 0.9f}, .plate = theme.Colors().glass, .grows = false})});
+            desk, theme, {.offset = podium + kEarningSign, .size = {3.6f, 0.9f}, .plate = theme.Colors().glass})});
 }
 
 }  // namespace

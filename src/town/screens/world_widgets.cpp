@@ -82,16 +82,28 @@ ActionContainer& BuildPad(GameObject& parent, const Theme& theme, const PadLook&
     Image& icon = face.Picture(look.icon.empty() ? Sprite{} : theme.Icon(look.icon), iconSpot);
     icon.Object().SetActive(!look.icon.empty());
     // On a wide screen the price grows up from the face's bottom edge, the picture gives way under the top, and the
-    // caption grows down.
+    // caption grows down. A caption that grows up instead has the price rise from the edge to make room for it, and
+    // the picture give way the more.
+    const bool captionRises = look.captionGrowth.y > 0;
     for (Image* shown : {&picture, &icon}) {
-        shown->Object().Add<WordSize>(WordSize::Setup{.power = -1, .shift = {0, -iconSize.y / 2}});
+        shown->Object().Add<WordSize>(
+            WordSize::Setup{.power = captionRises ? -2.0f : -1.0f, .shift = {0, -iconSize.y / 2}});
     }
     constexpr float kPriceHeight = 90;
-    constexpr Vec2 kCaptionSize{520, 100};
+    constexpr float kPriceRise = 60;
+    const Vec2 captionLine{look.captionWidth, 100};
     Label& price = face.Text("", At::BottomStrip(kPriceHeight, 18, 16, 16), {.size = 72, .ink = Ink::Light});
-    price.Object().Add<WordSize>(WordSize::Setup{.shift = {0, kPriceHeight / 2}});
-    Label& caption = face.Text(look.caption, At::Bottom(kCaptionSize, {0, -108}), {.size = 84, .ink = Ink::Light});
-    if (look.captionGrows) caption.Object().Add<WordSize>(WordSize::Setup{.shift = {0, -kCaptionSize.y / 2}});
+    const float priceShift = kPriceHeight / 2 + (captionRises ? kPriceRise : 0);
+    price.Object().Add<WordSize>(WordSize::Setup{.shift = {0, priceShift}});
+    std::string captionText = look.caption;
+    const std::size_t space = captionText.find(' ');
+    const bool twoLines = look.captionWraps && space != std::string::npos;
+    if (twoLines) captionText.replace(space, 1, "<br>");
+    const Vec2 captionSize = captionLine * Vec2(1, twoLines ? 2 : 1);
+    // Its top edge lies just below the face's.
+    const Spot captionSpot = At::Bottom(captionSize, {0, -8 - captionSize.y});
+    Label& caption = face.Text(captionText, captionSpot, {.size = 84, .ink = Ink::Light});
+    caption.Object().Add<WordSize>(WordSize::Setup{.shift = look.captionGrowth * captionSize / 2.0f});
 
     return pad.Add<ActionContainer>(ActionContainer::Setup{
         .iconRawImage = picture,

@@ -24,8 +24,14 @@ struct PadLook {
     float size = 3;
     /// Written on the ground to the south.
     std::string caption = {};
-    /// Whether the caption grows with the other words on a wide screen: not where pads stand in rows too close for it.
-    bool captionGrows = true;
+    /// Which way the caption grows on a wide screen, along each axis: down from its top edge as given; (0, 1) up from
+    /// its bottom edge; -1 across holds its east edge, so that it grows out to the west, for a pad at the west end of a
+    /// row whose captions would meet as they grow.
+    Vec2 captionGrowth{0, -1};
+    /// Room for the caption across, which it shrinks to fit.
+    float captionWidth = 520;
+    /// A caption of two words, for pads too close for it to grow across, is written on two lines.
+    bool captionWraps = false;
     /// An icon of the theme. Leave it out for a pad whose owner gives it a picture.
     std::string icon = {};
     bool noPrice = false;
