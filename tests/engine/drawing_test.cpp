@@ -166,6 +166,20 @@ TEST_F(Drawing, ASpriteIsClippedToItsWindowHiddenByMeshesAndFollowsItsTexture) {
     ++texture->revision;
     EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(kBlack));
     EXPECT_THAT(ColorAt({0, 0, 0}), LooksLike(kGreen));
+
+    // Rows that are said to have changed are sent, across the bands they span, and the rest stay as they were;
+    // a change that doesn't say which rows has the whole picture looked over again.
+    std::fill(texture->pixels.begin() + 24 * 70, texture->pixels.begin() + 50 * 70, ToBytes(kRed));
+    texture->ChangedRows({24, 50});
+    EXPECT_THAT(ColorAt({0, 0, 1}), LooksLike(kRed));
+    EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(kRed));
+    EXPECT_THAT(ColorAt({0, 0, 0}), LooksLike(kGreen));
+    EXPECT_THAT(ColorAt({0, 0, 4}), LooksLike(kBlack));
+    std::fill(texture->pixels.begin(), texture->pixels.begin() + 20 * 70, ToBytes(kWhite));
+    ++texture->revision;
+    texture->ChangedRows({60, 61});
+    EXPECT_THAT(ColorAt({0, 0, 0}), LooksLike(kWhite));
+    EXPECT_THAT(ColorAt({0, 0, 1}), LooksLike(kRed));
 }
 
 TEST_F(Drawing, AScreenCanvasBelowZeroLiesOverTheWorldsCanvasesUpToZeroAndUnderThoseAbove) {

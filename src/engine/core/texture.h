@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -18,11 +20,46 @@ struct Texture {
     /// What to draw. Some pictures are only made when this is first asked for.
     virtual const std::vector<Color32>& Pixels() const { return pixels; }
 
+    /// Rows, from `first` up to `end`.
+    struct Rows {
+        int first = 0, end = 0;
+    };
+
+    /// A new revision that changed only those rows, so that whoever follows the picture looks over those alone: for
+    /// a large picture that grows a little at a time. A bare `++revision` has the whole of it looked over.
+    void ChangedRows(Rows rows) {
+        if (std::ssize(_changes) == kChangesKept) _changes.erase(_changes.begin());
+        _changes.push_back({++revision, rows});
+    }
+    /// The rows that the revisions after `known` changed, when each of them said which.
+    std::optional<Rows> RowsChangedSince(std::uint32_t known) const {
+        std::optional<Rows> changed;
+        std::uint32_t expected = revision;
+        for (auto change = _changes.rbegin(); change != _changes.rend() && expected != known; ++change, --expected) {
+            if (change->revision != expected) return std::nullopt;
+            changed = changed
+                          ? Rows{std::min(changed->first, change->rows.first), std::max(changed->end, change->rows.end)}
+                          : change->rows;
+        }
+        if (expected != known) return std::nullopt;
+        return changed.value_or(Rows{});
+    }
+
     int width, height;
     std::vector<Color32> pixels;
     std::uint32_t revision = 0;
     /// Off for a picture that is only drawn at about its own size, which is quicker and sharper.
     bool needsMipmaps = true;
+
+private:
+    /// Enough for the glyphs of a few texts that first appear in the same frame.
+    static constexpr int kChangesKept = 64;
+    struct Change {
+        std::uint32_t revision;
+        Rows rows;
+    };
+    /// The newest last.
+    std::vector<Change> _changes;
 };
 
 /// A region of a texture. A default sprite is no picture at all.

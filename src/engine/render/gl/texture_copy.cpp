@@ -55,10 +55,14 @@ TextureCopy::TextureCopy(const Texture& source, bool blendsLevels)
 void TextureCopy::Follow(const Texture& source) {
     const bool isFirst = _bandHashes.empty();
     if (!isFirst && _revision == source.revision) return;
+    // When the picture says which rows changed, the bands that hold them are all that is looked over.
+    const std::optional<Texture::Rows> changed = isFirst ? std::nullopt : source.RowsChangedSince(_revision);
+    const Texture::Rows looked = changed.value_or(Texture::Rows{0, _size.y});
     _revision = source.revision;
     _bandHashes.resize((_size.y + kBandRows - 1) / kBandRows);
 
-    for (int row = 0; row < _size.y; row += kBandRows) {
+    const int end = std::min(looked.end, _size.y);
+    for (int row = std::max(looked.first, 0) / kBandRows * kBandRows; row < end; row += kBandRows) {
         const auto band =
             std::span(source.Pixels()).subspan(row * _size.x, std::min(kBandRows, _size.y - row) * _size.x);
         const std::size_t hash = Hash(band);
