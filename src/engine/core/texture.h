@@ -20,29 +20,30 @@ struct Texture {
     /// What to draw. Some pictures are only made when this is first asked for.
     virtual const std::vector<Color32>& Pixels() const { return pixels; }
 
-    /// Rows, from `first` up to `end`.
-    struct Rows {
-        int first = 0, end = 0;
+    /// Pixels from `left` and `bottom` up to `right` and `top`.
+    struct Area {
+        int left = 0, bottom = 0, right = 0, top = 0;
     };
 
-    /// A new revision that changed only those rows, so that whoever follows the picture looks over those alone: for
-    /// a large picture that grows a little at a time. A bare `++revision` has the whole of it looked over.
-    void ChangedRows(Rows rows) {
+    /// A new revision that changed only that area, so that whoever follows the picture looks over that alone: for a
+    /// large picture that grows a little at a time. A bare `++revision` has the whole of it looked over.
+    void Changed(Area area) {
         if (std::ssize(_changes) == kChangesKept) _changes.erase(_changes.begin());
-        _changes.push_back({++revision, rows});
+        _changes.push_back({++revision, area});
     }
-    /// The rows that the revisions after `known` changed, when each of them said which.
-    std::optional<Rows> RowsChangedSince(std::uint32_t known) const {
-        std::optional<Rows> changed;
+    /// What the revisions after `known` changed, when each of them said where.
+    std::optional<Area> ChangedSince(std::uint32_t known) const {
+        std::optional<Area> changed;
         std::uint32_t expected = revision;
         for (auto change = _changes.rbegin(); change != _changes.rend() && expected != known; ++change, --expected) {
             if (change->revision != expected) return std::nullopt;
-            changed = changed
-                          ? Rows{std::min(changed->first, change->rows.first), std::max(changed->end, change->rows.end)}
-                          : change->rows;
+            const Area& area = change->area;
+            changed = changed ? Area{std::min(changed->left, area.left), std::min(changed->bottom, area.bottom),
+                                     std::max(changed->right, area.right), std::max(changed->top, area.top)}
+                              : area;
         }
         if (expected != known) return std::nullopt;
-        return changed.value_or(Rows{});
+        return changed.value_or(Area{});
     }
 
     int width, height;
@@ -56,7 +57,7 @@ private:
     static constexpr int kChangesKept = 64;
     struct Change {
         std::uint32_t revision;
-        Rows rows;
+        Area area;
     };
     /// The newest last.
     std::vector<Change> _changes;

@@ -56,7 +56,7 @@ Sprite Atlas::Put(const std::vector<Color32>& pixels, glm::ivec2 size, int ownMa
     for (int y = 0; y < size.y; ++y) {
         std::copy_n(&pixels[y * size.x], size.x, &_texture->pixels[(corner.y + y) * _texture->width + corner.x]);
     }
-    _texture->ChangedRows({corner.y, corner.y + size.y});
+    _texture->Changed({corner.x, corner.y, corner.x + size.x, corner.y + size.y});
     const Vec2 min = corner + ownMargin;
     const Vec2 inner = size - 2 * ownMargin;
     return {_texture, {min.x, min.y, inner.x, inner.y}};

@@ -28,6 +28,9 @@ public:
     void Write(int firstRow, std::vector<Color32> rows);
 
 private:
+    /// Sends that area of a picture without mipmaps.
+    void WriteArea(const Texture& source, const Texture::Area& area);
+
     glm::ivec2 _size;
     int _levels;
     TextureObject _texture;
