@@ -153,9 +153,10 @@ TEST_F(Drawing, ASpriteIsClippedToItsWindowHiddenByMeshesAndFollowsItsTexture) {
     std::ranges::fill(texture->pixels, ToBytes(kGreen));
     GameObject& frame = Place(kZero);
     frame.Transform().SetEulerAngles({90, 0, 0});
-    frame.AddChild("Symbol", {0, 2, 0})
-        .Add<SpriteRenderer>(SpriteRenderer::Setup{
-            .sprite = Sprite::Whole(texture), .size = {8, 8}, .clip = {{&frame.Transform(), {-4, -4, 8, 8}}}});
+    SpriteRenderer& symbol =
+        frame.AddChild("Symbol", {0, 2, 0})
+            .Add<SpriteRenderer>(SpriteRenderer::Setup{
+                .sprite = Sprite::Whole(texture), .size = {8, 8}, .clip = {{&frame.Transform(), {-4, -4, 8, 8}}}});
     AddPatch({3, 1, 0}, 2, kRed);
 
     EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(kGreen));
@@ -166,6 +167,31 @@ TEST_F(Drawing, ASpriteIsClippedToItsWindowHiddenByMeshesAndFollowsItsTexture) {
     ++texture->revision;
     EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(kBlack));
     EXPECT_THAT(ColorAt({0, 0, 0}), LooksLike(kGreen));
+
+    // What a picture says it changed is sent, across the bands it spans, and the rest stays as it was; a change
+    // that doesn't say where has the whole picture looked over again.
+    for (const bool mipmaps : {true, false}) {
+        SCOPED_TRACE(mipmaps);
+        const auto picture = std::make_shared<Texture>(70, 70);
+        picture->needsMipmaps = mipmaps;
+        std::ranges::fill(picture->pixels, ToBytes(kGreen));
+        symbol.SetSprite(Sprite::Whole(picture));
+        EXPECT_THAT(ColorAt({-2, 0, 1}), LooksLike(kGreen));
+
+        for (int row = 24; row < 50; ++row) std::fill_n(&picture->pixels[row * 70], 35, ToBytes(kRed));
+        picture->Changed({0, 24, 35, 50});
+        EXPECT_THAT(ColorAt({-2, 0, 1}), LooksLike(kRed));
+        EXPECT_THAT(ColorAt({-2, 0, 3}), LooksLike(kRed));
+        EXPECT_THAT(ColorAt({2, 0, 1}), LooksLike(kGreen));
+        EXPECT_THAT(ColorAt({-2, 0, 0}), LooksLike(kGreen));
+        EXPECT_THAT(ColorAt({-2, 0, 4}), LooksLike(kGreen));
+
+        std::fill(picture->pixels.begin(), picture->pixels.begin() + 20 * 70, ToBytes(kWhite));
+        ++picture->revision;
+        picture->Changed({0, 60, 70, 61});
+        EXPECT_THAT(ColorAt({0, 0, 0}), LooksLike(kWhite));
+        EXPECT_THAT(ColorAt({-2, 0, 1}), LooksLike(kRed));
+    }
 }
 
 TEST_F(Drawing, AScreenCanvasBelowZeroLiesOverTheWorldsCanvasesUpToZeroAndUnderThoseAbove) {

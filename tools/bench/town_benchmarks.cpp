@@ -116,7 +116,9 @@ void MeasureFrames() {
     tour.Frame(draw);
 
     const Engine::PreferenceStore::WritesBeforeShown& writes = tour.Store().WrittenBeforeShown();
-    // The frames that paid, whose records reached the disk before they were shown, and the others.
+    // The frames that paid, whose records reached the disk before they were shown, and the others: every frame of
+    // the same run is one or the other, and each is timed alike, from its steps to its end, drawing and waiting for
+    // the disk included.
     std::vector<double> times, payingTimes, otherTimes, heldBack, onDisk;
     int mostDrawCalls = 0;
     while (tour.Rounds() < kDrawnRounds) {

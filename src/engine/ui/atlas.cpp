@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-/// The whole texture is searched for changes after every addition, so it starts small.
+/// The whole texture is sent to the driver when it is first drawn, so it starts small.
 constexpr int kFirstSide = 1024;
 constexpr int kLargestSide = 2048;
 constexpr int kShelfStep = 8;
@@ -56,7 +56,7 @@ Sprite Atlas::Put(const std::vector<Color32>& pixels, glm::ivec2 size, int ownMa
     for (int y = 0; y < size.y; ++y) {
         std::copy_n(&pixels[y * size.x], size.x, &_texture->pixels[(corner.y + y) * _texture->width + corner.x]);
     }
-    ++_texture->revision;
+    _texture->Changed({corner.x, corner.y, corner.x + size.x, corner.y + size.y});
     const Vec2 min = corner + ownMargin;
     const Vec2 inner = size - 2 * ownMargin;
     return {_texture, {min.x, min.y, inner.x, inner.y}};

@@ -70,17 +70,35 @@ int Renderer::Samples() const {
 void Renderer::Draw(Container& services, const Surface& screen) {
     _stats = {};
     const Frame frame{services.Resolve<RenderWorld>(), services.Resolve<CanvasSystem>()};
-    std::vector<Camera*> cameras = BaseCameras(services.Resolve<CameraList>());
+    const std::vector<Camera*> cameras = BaseCameras(services.Resolve<CameraList>());
+    // Every list of the frame is made, and its textures sent, before anything is drawn. A glyph that is new to the
+    // atlas is then sent before the atlas is drawn from: changing a texture that the frame has drawn from already
+    // makes the driver finish those drawings first.
+    _painting = false;
+    _listCount = 0;
+    DrawCameras(frame, cameras, screen);
+    for (std::size_t i = 0; i < _listCount; ++i) {
+        for (const DrawList::Batch& batch : _lists[i].batches) _textures.Prepare(batch.texture);
+    }
+    _painting = true;
+    _listsPainted = 0;
+    DrawCameras(frame, cameras, screen);
+
+    _meshPainter.ReleaseUnused();
+    _textures.ReleaseUnused();
+}
+
+void Renderer::DrawCameras(const Frame& frame, std::vector<Camera*> cameras, const Surface& screen) {
     for (Camera* camera : cameras) {
         if (!camera->TargetTexture()) continue;
         const RenderTarget& target = _textures.TargetOf(camera->TargetTexture());
         DrawStack(frame, *camera,
                   {target.DrawingSurface(), camera->Settings().background.value_or(kClear), kOverScene});
-        target.Resolve();
+        if (_painting) target.Resolve();
     }
 
     KeepShowing(cameras);
-    if (cameras.empty() || !cameras.front()->Settings().background) screen.Clear(kBlack);
+    if (_painting && (cameras.empty() || !cameras.front()->Settings().background)) screen.Clear(kBlack);
     for (Camera* camera : cameras) {
         std::span<const CanvasBand> overScene = kOverScene;
         if (camera == cameras.front()) overScene = kOverFirstScene;
@@ -88,9 +106,6 @@ void Renderer::Draw(Container& services, const Surface& screen) {
     }
     if (cameras.empty()) DrawScreenBand(frame, CanvasBand::LowScreen, screen);
     DrawScreenBand(frame, CanvasBand::Screen, screen);
-
-    _meshPainter.ReleaseUnused();
-    _textures.ReleaseUnused();
 }
 
 void Renderer::DrawStack(const Frame& frame, Camera& camera, const Pass& pass) {
@@ -101,21 +116,29 @@ void Renderer::DrawStack(const Frame& frame, Camera& camera, const Pass& pass) {
 }
 
 void Renderer::DrawCamera(const Frame& frame, const Camera& camera, const Pass& pass) {
-    const std::optional<ShadowView> shadows = GatherMeshes(frame.world, camera);
-    GatherUnlit(frame.world, camera);
-    frame.canvases.DrawWorld(CanvasBand::World, camera, _list);
-
-    // A camera with only canvases that draw over everything needn't even clear the depth.
-    if (pass.background || !_instances.empty() || std::ranges::any_of(_list.batches, &DrawList::Batch::depthTested)) {
-        const Daylight daylight = frame.world.sun ? frame.world.sun->Settings() : Daylight{};
-        _meshPainter.Paint({pass.surface, pass.background, camera.ViewProjection(), daylight, shadows}, _instances);
+    DrawList& scene = NextList();
+    if (_painting) {
+        const std::optional<ShadowView> shadows = GatherMeshes(frame.world, camera);
+        // A camera with only canvases that draw over everything needn't even clear the depth.
+        if (pass.background || !_instances.empty() ||
+            std::ranges::any_of(scene.batches, &DrawList::Batch::depthTested)) {
+            const Daylight daylight = frame.world.sun ? frame.world.sun->Settings() : Daylight{};
+            _meshPainter.Paint({pass.surface, pass.background, camera.ViewProjection(), daylight, shadows}, _instances);
+        }
+        PaintList(scene, pass.surface, camera.ViewProjection());
+    } else {
+        GatherUnlit(frame.world, camera, scene);
+        frame.canvases.DrawWorld(CanvasBand::World, camera, scene);
     }
-    PaintList(pass.surface, camera.ViewProjection());
 
     for (const CanvasBand band : pass.overScene) {
         if (band == CanvasBand::RaisedWorld) {
-            frame.canvases.DrawWorld(band, camera, _list);
-            PaintList(pass.surface, camera.ViewProjection());
+            DrawList& raised = NextList();
+            if (_painting) {
+                PaintList(raised, pass.surface, camera.ViewProjection());
+            } else {
+                frame.canvases.DrawWorld(band, camera, raised);
+            }
         } else {
             DrawScreenBand(frame, band, pass.surface);
         }
@@ -123,8 +146,18 @@ void Renderer::DrawCamera(const Frame& frame, const Camera& camera, const Pass& 
 }
 
 void Renderer::DrawScreenBand(const Frame& frame, CanvasBand band, const Surface& screen) {
-    frame.canvases.DrawScreen(band, _list);
-    PaintList(screen, ScreenProjection(screen));
+    DrawList& list = NextList();
+    if (_painting) {
+        PaintList(list, screen, ScreenProjection(screen));
+    } else {
+        frame.canvases.DrawScreen(band, list);
+    }
+}
+
+DrawList& Renderer::NextList() {
+    if (_painting) return _lists.at(_listsPainted++);
+    if (_listCount == _lists.size()) _lists.emplace_back();
+    return _lists[_listCount++];
 }
 
 std::optional<ShadowView> Renderer::GatherMeshes(RenderWorld& world, const Camera& camera) {
@@ -162,7 +195,7 @@ std::optional<ShadowView> Renderer::GatherMeshes(RenderWorld& world, const Camer
     return shadows;
 }
 
-void Renderer::GatherUnlit(RenderWorld& world, const Camera& camera) {
+void Renderer::GatherUnlit(RenderWorld& world, const Camera& camera, DrawList& list) {
     using Order = std::pair<UnlitRenderer::Kind, float>;
     std::vector<std::pair<Order, const UnlitRenderer*>> seen;
     const Frustum view(camera.ViewProjection());
@@ -172,14 +205,14 @@ void Renderer::GatherUnlit(RenderWorld& world, const Camera& camera) {
         seen.emplace_back(Order{renderer.DrawKind(), -distance}, &renderer);
     });
     std::ranges::stable_sort(seen, {}, [](const auto& entry) { return entry.first; });
-    for (const auto& [order, renderer] : seen) renderer->AppendTo(_list, camera.Transform().Rotation());
+    for (const auto& [order, renderer] : seen) renderer->AppendTo(list, camera.Transform().Rotation());
 }
 
-void Renderer::PaintList(const Surface& surface, const Mat4& viewProjection) {
-    _listPainter.Paint(_list, surface, viewProjection);
-    _list.vertices.clear();
-    _list.indices.clear();
-    _list.batches.clear();
+void Renderer::PaintList(DrawList& list, const Surface& surface, const Mat4& viewProjection) {
+    _listPainter.Paint(list, surface, viewProjection);
+    list.vertices.clear();
+    list.indices.clear();
+    list.batches.clear();
 }
 
 }  // namespace Engine::Gl

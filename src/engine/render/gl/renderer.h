@@ -42,14 +42,20 @@ private:
         std::span<const CanvasBand> overScene;
     };
 
+    /// Walks the frame's cameras and canvases in the order in which they are drawn: making their lists, and then,
+    /// once `_painting`, drawing them.
+    void DrawCameras(const Frame& frame, std::vector<Camera*> cameras, const Surface& screen);
     /// A camera and its overlays. The overlays draw only their own scenes and raised world canvases.
     void DrawStack(const Frame& frame, Camera& camera, const Pass& pass);
     void DrawCamera(const Frame& frame, const Camera& camera, const Pass& pass);
     /// Fills `_instances`, and gives the view of the shadows if there are any.
     std::optional<ShadowView> GatherMeshes(RenderWorld& world, const Camera& camera);
-    void GatherUnlit(RenderWorld& world, const Camera& camera);
-    void PaintList(const Surface& surface, const Mat4& viewProjection);
+    void GatherUnlit(RenderWorld& world, const Camera& camera, DrawList& list);
+    /// Draws the list and empties it.
+    void PaintList(DrawList& list, const Surface& surface, const Mat4& viewProjection);
     void DrawScreenBand(const Frame& frame, CanvasBand band, const Surface& screen);
+    /// An empty list to be made, or when painting, the one that was made at the same point of the walk.
+    DrawList& NextList();
 
     bool _smooth;
     RenderStats _stats;
@@ -58,7 +64,9 @@ private:
     ListPainter _listPainter{_textures, _stats};
     /// Kept between frames for their memory.
     std::vector<MeshInstance> _instances;
-    DrawList _list;
+    std::vector<DrawList> _lists;
+    std::size_t _listCount = 0, _listsPainted = 0;
+    bool _painting = false;
 };
 
 }  // namespace Engine::Gl

@@ -55,18 +55,49 @@ TextureCopy::TextureCopy(const Texture& source, bool blendsLevels)
 void TextureCopy::Follow(const Texture& source) {
     const bool isFirst = _bandHashes.empty();
     if (!isFirst && _revision == source.revision) return;
+    const std::optional<Texture::Area> changed = isFirst ? std::nullopt : source.ChangedSince(_revision);
     _revision = source.revision;
     _bandHashes.resize((_size.y + kBandRows - 1) / kBandRows);
+    const auto bandAt = [&](int row) {
+        return std::span(source.Pixels()).subspan(row * _size.x, std::min(kBandRows, _size.y - row) * _size.x);
+    };
 
-    for (int row = 0; row < _size.y; row += kBandRows) {
-        const auto band =
-            std::span(source.Pixels()).subspan(row * _size.x, std::min(kBandRows, _size.y - row) * _size.x);
+    if (changed && _levels == 1) {
+        // The picture says where it changed: that alone is sent, and the hashes of its bands are kept up to date
+        // for a change that doesn't say.
+        const Texture::Area area{std::max(changed->left, 0), std::max(changed->bottom, 0),
+                                 std::min(changed->right, _size.x), std::min(changed->top, _size.y)};
+        if (area.left >= area.right || area.bottom >= area.top) return;
+        for (int row = area.bottom / kBandRows * kBandRows; row < area.top; row += kBandRows) {
+            _bandHashes[row / kBandRows] = Hash(bandAt(row));
+        }
+        WriteArea(source, area);
+        return;
+    }
+
+    // Otherwise the bands that hold the change, or all of them, are looked over.
+    const int first = changed ? std::max(changed->bottom, 0) : 0,
+              end = changed ? std::min(changed->top, _size.y) : _size.y;
+    for (int row = first / kBandRows * kBandRows; row < end; row += kBandRows) {
+        const auto band = bandAt(row);
         const std::size_t hash = Hash(band);
         if (std::exchange(_bandHashes[row / kBandRows], hash) == hash && !isFirst) continue;
         std::vector<Color32> rows(band.size());
         std::ranges::transform(band, rows.begin(), Premultiplied);
         Write(row, std::move(rows));
     }
+}
+
+void TextureCopy::WriteArea(const Texture& source, const Texture::Area& area) {
+    const int width = area.right - area.left;
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * (area.top - area.bottom));
+    for (int row = area.bottom; row < area.top; ++row) {
+        const auto line = std::span(source.Pixels()).subspan(row * _size.x + area.left, width);
+        std::ranges::transform(line, pixels.begin() + (row - area.bottom) * width, Premultiplied);
+    }
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.bottom, width, area.top - area.bottom, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
 }
 
 void TextureCopy::Write(int firstRow, std::vector<Color32> rows) {

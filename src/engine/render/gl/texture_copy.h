@@ -20,13 +20,17 @@ public:
     glm::ivec2 Size() const { return _size; }
     GLuint Name() const { return _texture; }
 
-    /// Catches up with a picture of the same size. Only the bands of rows that changed are sent, so that a new
-    /// glyph in a large atlas doesn't stall the frame.
+    /// Catches up with a picture of the same size. Only the bands of rows that changed are sent, and only those
+    /// that the picture says it changed are looked over, so that a new glyph in a large atlas doesn't stall the
+    /// frame.
     void Follow(const Texture& source);
     /// Sends whole premultiplied rows, and their part of each mipmap.
     void Write(int firstRow, std::vector<Color32> rows);
 
 private:
+    /// Sends that area of a picture without mipmaps.
+    void WriteArea(const Texture& source, const Texture::Area& area);
+
     glm::ivec2 _size;
     int _levels;
     TextureObject _texture;
