@@ -212,8 +212,11 @@ TEST_F(ClearWay, ACarDrivenPastAnyCornerPostOrKerbEndOfTheTownAtAnAngleGlancesOf
                     continue;
                 }
                 ++tried;
-                const std::string trial = fmt::format("at {:.1f}, {:.1f} along {:.0f}, {:.0f} turned {}",
-                                                      corner.point.x, corner.point.z, along.x, along.z, tilt);
+                const std::string trial = fmt::format(
+                    "at {:.1f}, {:.1f} along {:.0f}, {:.0f} turned {}, of the solid from {:.1f}, {:.1f} to {:.1f}, "
+                    "{:.1f}",
+                    corner.point.x, corner.point.z, along.x, along.z, tilt, corner.solid.min.x, corner.solid.min.z,
+                    corner.solid.max.x, corner.solid.max.z);
                 car.SetPosition(start, Vec3(0, glm::degrees(std::atan2(way.x, way.z)), 0));
                 const bool isPast = StepUntil(
                     [&] {
