@@ -512,6 +512,24 @@ bool IsSolid(PhysicsWorld& physics, Vec3 point) {
     return physics.Raycast({point + kUp, -kUp}, 2).has_value();
 }
 
+/// Where a player comes up beside `point` on each road stretch that passes it: from either way along the road in the
+/// lane nearer it, and from the far lane, with the way each start faces.
+std::vector<std::pair<Vec3, Vec3>> StartsOnTheRoadsBeside(const Town::Layout& layout, Vec3 point) {
+    std::vector<std::pair<Vec3, Vec3>> starts;
+    for (const auto& [from, to] : layout.Roads().Stretches()) {
+        // The point of this stretch across from the goal.
+        const Vec3 along = Normalized(to - from);
+        const float at = glm::dot(point - from, along);
+        const Vec3 road = from + along * at;
+        if (at < 0 || at > glm::distance(from, to) || glm::distance(road, point) > kFarthestFromTheRoad) continue;
+        const Vec3 across = Normalized(point - road);
+        starts.push_back({road + across * kNearLane - along * kAlongTheRoad, along});
+        starts.push_back({road + across * kNearLane + along * kAlongTheRoad, -along});
+        starts.push_back({road - across * kNearLane, across});
+    }
+    return starts;
+}
+
 class FollowingTheArrow : public ClearWay, public testing::WithParamInterface<Vec2> {
 protected:
     /// Whether the arrow leads the car somewhere to drive to: not to a pad, a car or the player's own feet.
@@ -595,36 +613,24 @@ TEST_P(FollowingTheArrow, FromTheRoadBesideItTheStickHeldToTheArrowDrivesIntoEve
     int tried = 0;
     for (const Goal& goal : goals) {
         const Vec3 point = goal.arrow.Transform().Position() * Vec3(1, 0, 1);
-        for (const auto& [from, to] : layout.Roads().Stretches()) {
-            // The point of this stretch across from the goal, and the lane nearer it.
-            const Vec3 along = Normalized(to - from);
-            const float at = glm::dot(point - from, along);
-            const Vec3 road = from + along * at;
-            if (at < 0 || at > glm::distance(from, to) || glm::distance(road, point) > kFarthestFromTheRoad) continue;
-            const Vec3 across = Normalized(point - road);
-            // From either way along the road, and from the far lane, facing across.
-            const std::pair<Vec3, Vec3> starts[] = {{road + across * kNearLane - along * kAlongTheRoad, along},
-                                                    {road + across * kNearLane + along * kAlongTheRoad, -along},
-                                                    {road - across * kNearLane, across}};
-            for (const auto& [start, facing] : starts) {
-                if (!isOpen(start, point)) continue;
-                ++tried;
-                const std::string trial =
-                    fmt::format("to {:.1f}, {:.1f} from {:.1f}, {:.1f}", point.x, point.z, start.x, start.z);
-                car.SetPosition(start, Vec3(0, glm::degrees(std::atan2(facing.x, facing.z)), 0));
-                StepSeconds(kSettlingSeconds);
-                stuck->Lap();
-                const bool isIn = StepUntil(
-                    [&] {
-                        const Vec3 way = Normalized((point - Position()) * Vec3(1, 0, 1));
-                        PushStick({way.x, way.z});
-                        return goal.isIn();
-                    },
-                    kMostSecondsIntoABay);
-                ReleaseStick();
-                EXPECT_TRUE(isIn) << trial << Whereabouts();
-                EXPECT_LT(stuck->Longest(), kMostStuckLeavingSeconds) << trial << Whereabouts();
-            }
+        for (const auto& [start, facing] : StartsOnTheRoadsBeside(layout, point)) {
+            if (!isOpen(start, point)) continue;
+            ++tried;
+            const std::string trial =
+                fmt::format("to {:.1f}, {:.1f} from {:.1f}, {:.1f}", point.x, point.z, start.x, start.z);
+            car.SetPosition(start, Vec3(0, glm::degrees(std::atan2(facing.x, facing.z)), 0));
+            StepSeconds(kSettlingSeconds);
+            stuck->Lap();
+            const bool isIn = StepUntil(
+                [&] {
+                    const Vec3 way = Normalized((point - Position()) * Vec3(1, 0, 1));
+                    PushStick({way.x, way.z});
+                    return goal.isIn();
+                },
+                kMostSecondsIntoABay);
+            ReleaseStick();
+            EXPECT_TRUE(isIn) << trial << Whereabouts();
+            EXPECT_LT(stuck->Longest(), kMostStuckLeavingSeconds) << trial << Whereabouts();
         }
     }
     EXPECT_GT(tried, 0);
@@ -650,38 +656,30 @@ TEST_P(FollowingTheArrow, FromTheRoadBesideItTheStickHeldToTheArrowWalksOntoEver
             return pad->Collider().WorldVolume().Overlaps(
                 {.center = Position() + kUp * kHalfAStride, .radius = kHalfAStride});
         };
-        for (const auto& [from, to] : layout.Roads().Stretches()) {
-            const Vec3 along = Normalized(to - from);
-            const float at = glm::dot(point - from, along);
-            const Vec3 road = from + along * at;
-            if (at < 0 || at > glm::distance(from, to) || glm::distance(road, point) > kFarthestFromTheRoad) continue;
-            const Vec3 across = Normalized(point - road);
-            for (const Vec3 start : {road + across * kNearLane - along * kAlongTheRoad,
-                                     road + across * kNearLane + along * kAlongTheRoad, road - across * kNearLane}) {
-                if (!isOpen(start, point) || !IsSolid(physics, start)) continue;
-                ++tried;
-                const std::string trial =
-                    fmt::format("to {:.1f}, {:.1f} from {:.1f}, {:.1f}", point.x, point.z, start.x, start.z);
-                Player().Transform().SetPosition(start);
-                StepFrames(2);
-                // Straight at the pad, as a newcomer walks; held up while a frame's step gains next to nothing.
-                float heldUp = 0, longest = 0;
-                Vec3 last = Position();
-                const bool isThere = StepUntil(
-                    [&] {
-                        const Vec3 now = Position();
-                        heldUp = glm::distance(now, last) < kHalfAStride ? heldUp + frameSeconds : 0;
-                        longest = std::max(longest, heldUp);
-                        last = now;
-                        const Vec3 way = Normalized((point - now) * Vec3(1, 0, 1));
-                        PushStick({way.x, way.z});
-                        return isOn();
-                    },
-                    kMostSecondsOntoAPad);
-                ReleaseStick();
-                EXPECT_TRUE(isThere) << trial << Whereabouts();
-                EXPECT_LT(longest, kMostStuckLeavingSeconds) << trial << Whereabouts();
-            }
+        for (const auto& [start, facing] : StartsOnTheRoadsBeside(layout, point)) {
+            if (!isOpen(start, point) || !IsSolid(physics, start)) continue;
+            ++tried;
+            const std::string trial =
+                fmt::format("to {:.1f}, {:.1f} from {:.1f}, {:.1f}", point.x, point.z, start.x, start.z);
+            Player().Transform().SetPosition(start);
+            StepFrames(2);
+            // Straight at the pad, as a newcomer walks; held up while a frame's step gains next to nothing.
+            float heldUp = 0, longest = 0;
+            Vec3 last = Position();
+            const bool isThere = StepUntil(
+                [&] {
+                    const Vec3 now = Position();
+                    heldUp = glm::distance(now, last) < kHalfAStride ? heldUp + frameSeconds : 0;
+                    longest = std::max(longest, heldUp);
+                    last = now;
+                    const Vec3 way = Normalized((point - now) * Vec3(1, 0, 1));
+                    PushStick({way.x, way.z});
+                    return isOn();
+                },
+                kMostSecondsOntoAPad);
+            ReleaseStick();
+            EXPECT_TRUE(isThere) << trial << Whereabouts();
+            EXPECT_LT(longest, kMostStuckLeavingSeconds) << trial << Whereabouts();
         }
     }
     EXPECT_GT(tried, 0);
