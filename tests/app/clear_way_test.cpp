@@ -62,6 +62,8 @@ constexpr float kMostSecondsToTheNextLot = 30;
 /// From a lot's middle to the edge of its pavement.
 constexpr float kLotHalfSide = 24;
 
+/// Far from the town, where the car being tried stands while its room is looked for.
+constexpr Vec3 kOutOfTheWay{0, 0, 1000};
 /// Short of a corner, so that the car is well under way when it gets there.
 constexpr float kRunUp = 6;
 /// How far into the corner's way the side of a car runs that is driven at it: its corner meets the corner, and not
@@ -208,6 +210,8 @@ TEST_F(ClearWay, ACarDrivenPastAnyCornerPostOrKerbEndOfTheTownAtAnAngleGlancesOf
                 const Vec3 start = onTheCorner - way * (kRunUp + half.z);
                 // Beyond the corner, where the car goes once it has glanced off, there is room for it.
                 const Vec3 beyond = onTheCorner + outwards * (overlap + kHandsBreadth) + way * (half.z + kPast);
+                // Out of its own way.
+                car.SetPosition(kOutOfTheWay, kZero);
                 if (!isClear(start, way) || !isClear(Lerp(start, onTheCorner, 0.5f), way) || !isClear(beyond, way)) {
                     continue;
                 }

@@ -13,6 +13,8 @@ inline constexpr float kFeelerHeight = 0.5f;
 /// The highest solid that the walking player steps over, such as a kerb. A car's box reaches below the ground, so the
 /// same solid stops a car.
 inline constexpr float kStepHeight = 0.25f;
+/// How far a car's box reaches below the ground, so that over the top is never the shortest way out of a low wall.
+inline constexpr float kCarBoxDepth = 1;
 /// The walking player's upright capsule.
 inline constexpr float kPlayerRadius = 0.45f;
 inline constexpr float kPlayerHeight = 1.9f;

@@ -22,9 +22,6 @@ constexpr float kGroundAlignBlend = 0.12f;
 constexpr float kUprightBlend = 0.02f;
 constexpr float kWheelLockDegrees = 30;
 constexpr float kFullSpeedPitchDegrees = -5;
-/// The share of its grip that a car keeps while it touches a wall, or comes this near one.
-constexpr float kGripAgainstAWall = 0.1f;
-constexpr float kWallReach = 0.05f;
 
 /// The part of a rotation that is about x. The hinge gives a little in a hard turn, and a tyre must not show that.
 Quat RollOf(const Quat& rotation) {
@@ -68,29 +65,14 @@ void VehicleController::MeasureVelocityAndGrip(float frictionCurveSpan) {
     carVelocity = glm::conjugate(CarBody().Rotation()) * CarBody().Velocity();
     if (carVelocity.x != 0 && frictionMaterial) {
         const float grip = _handling.frictionCurve.Evaluate(std::abs(carVelocity.x / frictionCurveSpan));
-        // Against a wall the tyres give, so that the wall's push slides the car along it instead of holding it.
-        frictionMaterial->dynamicFriction = IsAgainstSomething() ? grip * kGripAgainstAWall : grip;
+        frictionMaterial->dynamicFriction = grip;
     }
-}
-
-bool VehicleController::IsAgainstSomething() const {
-    const Collider& box = *CarBody().Object().Get<Collider>();
-    Volume reach = box.WorldVolume();
-    reach.halfSize += Vec3(kWallReach, 0, kWallReach);
-    const LayerMask walls = _physics->LayersMetBy(CarBody().Object().Layer()) & ~_handling.drivableSurface;
-    for (const Collider* solid : _physics->SolidsIn(reach, walls)) {
-        const auto* owner = solid->Object().GetInParents<VehicleController>();
-        if (!owner || &owner->Object() != &Object()) return true;
-    }
-    return false;
 }
 
 void VehicleController::Steer(float steering, float throttle) {
     const bool isPushed = std::abs(throttle) > kInputThreshold, isRolling = std::abs(carVelocity.z) > kCrawlSpeed;
     if (!isPushed && !isRolling) return;
-    // A car held against something hardly moves, and may even bounce back, so it turns as it is pushed: were it to
-    // follow the bounce, it would turn the wrong way, into what holds it.
-    AddTurnTorque(steering * (isRolling ? TravelSign() : glm::sign(throttle)));
+    AddTurnTorque(steering * TravelSign());
 }
 
 void VehicleController::AddTurnTorque(float steering) {

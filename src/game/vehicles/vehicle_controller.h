@@ -42,8 +42,6 @@ public:
     /// Looks for the ground afresh.
     bool grounded();
     bool IsSkidding();
-    /// Whether the body touches a solid that is not part of the car, such as a wall or another car.
-    bool IsAgainstSomething() const;
 
     void Inject(Container& container) override { container.Fill(_physics); }
     void Start() override;

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/portrait.h"
+#include "game/data/bodies.h"
+#include "game/data/layers.h"
 
 namespace Town {
 namespace {
@@ -20,6 +23,9 @@ constexpr float kArmSwing = 65;
 constexpr float kRunBounce = 0.14f;
 constexpr float kRunLean = 4;
 constexpr float kRunTwist = 7;
+
+/// A car's box meets a rounded corner's post a little above its own bottom.
+constexpr float kPostWaistAboveBoxBottom = 0.2f;
 
 constexpr PortraitView kPersonView{.yaw = 198, .pitch = 12, .topShare = 0.7f};
 constexpr PortraitView kCarView{.yaw = 222, .pitch = 22};
@@ -59,6 +65,23 @@ GameObject& AddMesh(GameObject& parent, const std::string& name, SharedMesh mesh
 
 void AddSolid(GameObject& object, const Bounds& box) {
     object.Add<BoxCollider>(BoxCollider::Setup{.size = box.Size(), .center = box.Center()});
+}
+
+void AddRoundedCorner(GameObject& parent, const RoundedCorner& round, Vec3 origin) {
+    for (const TurnedBox& facet : round.walls) {
+        GameObject& wall = parent.AddChild("Round", facet.centre - origin);
+        wall.Transform().SetLocalRotation(facet.rotation);
+        wall.Add<BoxCollider>(BoxCollider::Setup{.size = facet.size})
+            .SetIgnoredLayers(MaskOf(Game::Layers::Car, Game::Layers::Rival));
+    }
+    // Each is a ball, which a car's upright box always meets at its waist, since the box reaches below it: to a car it
+    // is a post. It keeps under the solid's top and inside its corner.
+    const float lowest = kPostWaistAboveBoxBottom - Game::Bodies::kCarBoxDepth;
+    for (const Post& post : round.posts) {
+        const float waist = std::clamp(round.top - post.radius, lowest, 0.0f);
+        parent.AddChild("RoundPost", post.centre + kUp * waist - origin)
+            .Add<SphereCollider>(SphereCollider::Setup{.radius = post.radius});
+    }
 }
 
 GameObject& Show(GameObject& parent, ModelLibrary& models, std::string_view name, Solidity solidity) {

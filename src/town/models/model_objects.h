@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/animator.h"
 #include "town/models/model_library.h"
+#include "town/models/slanted_corners.h"
 
 // From models to things in the scene and on the screen.
 namespace Town {
@@ -17,6 +18,9 @@ enum class Solidity { LookOnly, Solid };
 GameObject& AddMesh(GameObject& parent, const std::string& name, SharedMesh mesh, Vec3 position = kZero);
 /// Gives an object a collider that fills a box in its own axes.
 void AddSolid(GameObject& object, const Bounds& box);
+
+/// Builds the walls and the post of a rounded corner under `parent`, which stands at `origin` in the corner's frame.
+void AddRoundedCorner(GameObject& parent, const RoundedCorner& round, Vec3 origin = kZero);
 
 /// Adds a child, named after the model, that draws it in one piece.
 GameObject& Show(GameObject& parent, ModelLibrary& models, std::string_view name,

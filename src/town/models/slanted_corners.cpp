@@ -10,8 +10,9 @@ namespace {
 constexpr float kCarReach = 1.5f;
 /// How far outside a corner it is felt for other solids.
 constexpr float kFeel = 0.05f;
-/// A round takes at most this share of a solid's narrower side, so that the rounds at both its ends never meet.
-constexpr float kMostOfASide = 0.45f;
+/// A round takes at most half of a solid's narrower side: the two rounds at the end of a slender solid meet, and make
+/// it as round as a post.
+constexpr float kMostOfASide = 0.5f;
 /// Corners this near a wall that is slanted already are part of its slant.
 constexpr float kSlantedReach = 2;
 constexpr float kSameCorner = 1e-4f;
@@ -19,6 +20,10 @@ constexpr float kSameCorner = 1e-4f;
 constexpr float kThinnest = 0.01f;
 /// Walls that a round is made of. Each is met at a shallower angle than a single slant would be.
 constexpr int kFacets = 4;
+/// How far along a slender solid from its end the posts stand in for it: a step's travel at a car's top speed.
+constexpr float kPostedEnd = 0.6f;
+/// The row of posts is so close that the dips between them are no deeper than this.
+constexpr float kDeepestDip = 0.01f;
 
 /// The heights at which a car meets `solid`, or an empty span.
 std::pair<float, float> CarHeights(const Bounds& solid) {
@@ -99,7 +104,7 @@ TurnedBox CutCorner(const Bounds& wall, Vec3 side, float size, std::vector<Bound
                       corner + side * (size / 2) + Normalized(side) * size, wall);
 }
 
-std::vector<TurnedBox> RoundCorner(const Bounds& wall, Vec3 side, float radius, std::vector<Bounds>& pieces) {
+RoundedCorner RoundCorner(const Bounds& wall, Vec3 side, float radius, std::vector<Bounds>& pieces) {
     CutSquare(wall, side, radius, pieces);
     const Vec3 centre = CornerOf(wall, side) + side * radius;
     // From the face along z round to the face along x, each facet reaching back to the centre.
@@ -107,23 +112,62 @@ std::vector<TurnedBox> RoundCorner(const Bounds& wall, Vec3 side, float radius, 
         const float angle = glm::radians(90.0f * static_cast<float>(step) / kFacets);
         return centre - Vec3(side.x * std::cos(angle), 0, side.z * std::sin(angle)) * radius;
     };
-    std::vector<TurnedBox> facets;
+    RoundedCorner round{.posts = {{centre, radius}}, .top = wall.max.y};
     for (int step = 0; step < kFacets; ++step) {
-        facets.push_back(WallAcross(onTheArc(step), onTheArc(step + 1), centre, wall));
+        round.walls.push_back(WallAcross(onTheArc(step), onTheArc(step + 1), centre, wall));
     }
-    return facets;
+    return round;
 }
 
-std::vector<TurnedBox> RoundFreeCorners(std::vector<Bounds>& solids, float radius, std::span<const TurnedBox> slanted,
-                                        const std::function<bool(const Bounds&)>& takes) {
-    std::vector<TurnedBox> rounds;
+namespace {
+
+/// Hands the end of slender `solid` at which `side` points into it over to a row of posts along its length, whose
+/// first is `round`'s. What the posts stand in for goes from `pieces` to the walls that only walkers meet.
+void PostTheEnd(const Bounds& solid, Vec3 side, RoundedCorner& round, std::vector<Bounds>& pieces) {
+    const int along = solid.Size().z >= solid.Size().x ? 2 : 0;
+    const float radius = round.posts.front().radius;
+    const float spacing = 2 * std::sqrt(2 * radius * kDeepestDip - kDeepestDip * kDeepestDip);
+    const float inwards = side[along];
+    const float end = CornerOf(solid, side)[along];
+    // No farther than the middle, where the row from the other end takes over.
+    const float reach = std::min(radius + kPostedEnd, solid.Size()[along] / 2);
+    const Vec3 first = round.posts.front().centre;
+    for (float offset = spacing; offset < reach - radius + spacing; offset += spacing) {
+        Vec3 centre = first;
+        centre[along] += inwards * std::min(offset, reach - radius);
+        round.posts.push_back({centre, radius});
+    }
+    const float cut = end + inwards * reach;
+    std::vector<Bounds> kept;
+    for (const Bounds& piece : pieces) {
+        const bool isBeside = inwards > 0 ? piece.min[along] < cut : piece.max[along] > cut;
+        if (!isBeside) {
+            kept.push_back(piece);
+            continue;
+        }
+        Bounds posted = piece, rest = piece;
+        (inwards > 0 ? posted.max : posted.min)[along] =
+            inwards > 0 ? std::min(piece.max[along], cut) : std::max(piece.min[along], cut);
+        (inwards > 0 ? rest.min : rest.max)[along] = cut;
+        round.walls.push_back({.centre = posted.Center(), .rotation = kNoRotation, .size = posted.Size()});
+        if (rest.Size()[along] >= kThinnest) kept.push_back(rest);
+    }
+    pieces = std::move(kept);
+}
+
+}  // namespace
+
+std::vector<RoundedCorner> RoundFreeCorners(std::vector<Bounds>& solids, float radius,
+                                            std::span<const TurnedBox> slanted) {
+    std::vector<RoundedCorner> rounds;
     std::vector<Bounds> kept;
     for (std::size_t index = 0; index < solids.size(); ++index) {
         const Bounds& solid = solids[index];
         std::vector<Bounds> pieces{solid};
         const float cut = std::min(radius, kMostOfASide * std::min(solid.Size().x, solid.Size().z));
-        const std::vector<Vec3> sides = takes(solid) ? FreeSides(index, solids) : std::vector<Vec3>();
-        for (const Vec3 side : sides) {
+        const std::size_t firstRound = rounds.size();
+        std::vector<Vec3> rounded;
+        for (const Vec3 side : FreeSides(index, solids)) {
             const Vec3 corner = CornerOf(solid, side);
             const auto isBeside = [corner](const TurnedBox& wall) {
                 return glm::distance(wall.centre * Vec3(1, 0, 1), corner) < kSlantedReach;
@@ -136,8 +180,20 @@ std::vector<TurnedBox> RoundFreeCorners(std::vector<Bounds>& solids, float radiu
             if (whole == pieces.end()) continue;
             const Bounds piece = *whole;
             pieces.erase(whole);
-            const std::vector<TurnedBox> facets = RoundCorner(piece, side, cut, pieces);
-            rounds.insert(rounds.end(), facets.begin(), facets.end());
+            rounds.push_back(RoundCorner(piece, side, cut, pieces));
+            rounded.push_back(side);
+        }
+        // A slender solid's end is round when both its corners are. Their posts stand in one place, and the second
+        // one's row is the first one's.
+        if (cut < radius) {
+            const int along = solid.Size().z >= solid.Size().x ? 2 : 0;
+            for (std::size_t first = 0; first < rounded.size(); ++first) {
+                for (std::size_t second = first + 1; second < rounded.size(); ++second) {
+                    if (rounded[first][along] != rounded[second][along]) continue;
+                    rounds[firstRound + second].posts.clear();
+                    PostTheEnd(solid, rounded[first], rounds[firstRound + first], pieces);
+                }
+            }
         }
         kept.insert(kept.end(), pieces.begin(), pieces.end());
     }

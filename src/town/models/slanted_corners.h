@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -8,6 +7,9 @@
 #include "foundation/namespaces.h"
 
 namespace Town {
+
+/// The radius to which a free corner of a wall, a hedge or a kerb is rounded.
+inline constexpr float kFreeCornerRound = 1.8f;
 
 /// A solid box turned about the upright axis, such as a wall across a corner.
 struct TurnedBox {
@@ -32,14 +34,33 @@ struct FreeCorner {
 /// The free corners of all of `solids`, at the heights where a car meets them.
 std::vector<FreeCorner> FreeCornersOf(std::span<const Bounds> solids);
 
+/// An upright post that a car meets as a true curve. Its foot is on the ground.
+struct Post {
+    Vec3 centre;
+    float radius;
+};
+
+/// A corner rounded off. A walker meets short walls along its arc; a car meets a post inside them instead, because a
+/// car's corner that strikes a wall as short as these is thrown back square, as off a flat face, and turned into what
+/// it struck.
+struct RoundedCorner {
+    /// Only for walkers: the walls along the arc, each reaching back to its centre, and at the end of a slender solid
+    /// the stretch of it that the posts stand in for.
+    std::vector<TurnedBox> walls;
+    /// For everyone. At the end of a slender solid they stand in a row along its middle, so far in that no car's
+    /// corner, in one step of the simulation, gets past the first to the square end of what is left of the solid.
+    std::vector<Post> posts;
+    /// The top of the solid, which the posts keep under.
+    float top;
+};
+
 /// Rounds off the square of `radius` at a corner of `wall`, as CutCorner does, with a few walls along the arc.
-std::vector<TurnedBox> RoundCorner(const Bounds& wall, Vec3 side, float radius, std::vector<Bounds>& pieces);
+RoundedCorner RoundCorner(const Bounds& wall, Vec3 side, float radius, std::vector<Bounds>& pieces);
 
 /// Rounds every free corner of `solids`, so that a car which meets one glances off round it instead of catching on a
-/// point. A round takes `radius`, or less of a slender solid, whose end then comes to a blunt point. Only solids that
-/// `takes` accepts are rounded, and corners beside a wall in `slanted` are left as they are. Returns the walls of the
-/// rounds.
-std::vector<TurnedBox> RoundFreeCorners(std::vector<Bounds>& solids, float radius, std::span<const TurnedBox> slanted,
-                                        const std::function<bool(const Bounds&)>& takes);
+/// point. A round takes `radius`, or half the narrower side of a slender solid, whose end is then round. Corners
+/// beside a wall in `slanted` are left as they are.
+std::vector<RoundedCorner> RoundFreeCorners(std::vector<Bounds>& solids, float radius,
+                                            std::span<const TurnedBox> slanted);
 
 }  // namespace Town

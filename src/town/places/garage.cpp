@@ -38,8 +38,6 @@ constexpr Vec3 kDisplayDriver{0.95f, 0.05f, 2.6f};
 constexpr float kDisplayCarScale = 0.4f;
 constexpr float kDisplayDriverScale = 0.6f;
 constexpr Vec2 kLapLine{2 * kStreetHalfWidth, 2};
-/// As the town's free corners are rounded; a slender wall's end comes to a blunt point instead.
-constexpr float kFreeCornerRound = 1.8f;
 
 GameObject& BuildLock(GameObject& garage, const Workshop& workshop) {
     GameObject& lock = garage.AddChild("Lock", kGate);
@@ -102,8 +100,7 @@ void BuildWalls(const Workshop& workshop, const DataNode& list, const Game::Scen
             solids.push_back({solid.min + at, solid.max + at});
         }
     }
-    const std::vector<TurnedBox> rounds =
-        RoundFreeCorners(solids, kFreeCornerRound, {}, [](const Bounds&) { return true; });
+    const std::vector<RoundedCorner> rounds = RoundFreeCorners(solids, kFreeCornerRound, {});
     const auto owner = [&](Vec3 centre) -> GameObject& {
         const auto nearest = std::ranges::min_element(built, {}, [&](const DriverGarage* garage) {
             return glm::distance(garage->Transform().LocalPosition() * Vec3(1, 0, 1), centre * Vec3(1, 0, 1));
@@ -115,11 +112,9 @@ void BuildWalls(const Workshop& workshop, const DataNode& list, const Game::Scen
         GameObject& wall = garage.AddChild("Wall", solid.Center() - garage.Transform().LocalPosition());
         wall.Add<BoxCollider>(BoxCollider::Setup{.size = solid.Size()});
     }
-    for (const TurnedBox& round : rounds) {
-        GameObject& garage = owner(round.centre);
-        GameObject& wall = garage.AddChild("Round", round.centre - garage.Transform().LocalPosition());
-        wall.Transform().SetLocalRotation(round.rotation);
-        wall.Add<BoxCollider>(BoxCollider::Setup{.size = round.size});
+    for (const RoundedCorner& round : rounds) {
+        GameObject& garage = owner(round.walls.front().centre);
+        AddRoundedCorner(garage, round, garage.Transform().LocalPosition());
     }
 }
 

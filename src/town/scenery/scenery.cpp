@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/physics/box_collider.h"
 #include "game/data/layers.h"
+#include "town/models/model_objects.h"
 #include "town/models/slanted_corners.h"
 #include "town/scenery/plan_library.h"
 
@@ -16,9 +17,6 @@ constexpr float kRightAngle = 90;
 /// How much of each side a lot's corner at a junction gives up to a slanted wall, so that a car which cuts the corner
 /// glances off it. The lots' hedges, fences and walls stand far enough back to keep inside the slant.
 constexpr float kCornerBevel = 1.2f;
-/// The radius to which every other free corner of a wall or a kerb is rounded. A hedge along a lot's edge turns its
-/// corner inside the round.
-constexpr float kFreeCornerRound = 1.8f;
 /// What is left of a wall after a cut may be this much thinner than it should be, or this thin and so nothing.
 constexpr float kThinnest = 0.01f;
 /// A lot's walls begin this close to a road's centre line, or a little farther.
@@ -126,13 +124,16 @@ GameObject& BuildScenery(Scene& scene, const Layout& layout, ModelLibrary& model
     PlanLibrary plans(assets, models);
     Plan town = PlanTown(layout, plans);
 
-    std::vector<TurnedBox> bevels = BevelLotCorners(town.solids, layout.Roads());
-    const std::vector<TurnedBox> slants =
-        RoundFreeCorners(town.solids, kFreeCornerRound, bevels, [](const Bounds&) { return true; });
-    bevels.insert(bevels.end(), slants.begin(), slants.end());
+    // Each wall is rounded whole, before a junction's slant cuts a strip off it, which would leave a corner too
+    // slender for a round of any size. The corners that the slants will take are left to them.
+    std::vector<Bounds> beforeTheSlants = town.solids;
+    const std::vector<TurnedBox> slants = BevelLotCorners(beforeTheSlants, layout.Roads());
+    const std::vector<RoundedCorner> rounds = RoundFreeCorners(town.solids, kFreeCornerRound, slants);
+    const std::vector<TurnedBox> bevels = BevelLotCorners(town.solids, layout.Roads());
     GameObject& scenery = scene.Create("Scenery");
     town.BuildOn(scenery);
     BuildBevels(scenery, bevels);
+    for (const RoundedCorner& round : rounds) AddRoundedCorner(scenery, round);
     BuildGround(scenery, layout.Roads());
     return scenery;
 }

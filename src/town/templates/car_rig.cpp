@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/sphere_collider.h"
+#include "game/data/bodies.h"
 #include "game/data/layers.h"
 #include "game/data/tags.h"
 #include "town/models/model_objects.h"
@@ -18,15 +19,14 @@ constexpr float kSphereMass = 1, kBodyMass = 0.2f;
 constexpr float kSphereInertia = 0.4f * kSphereMass * kCarRideHeight * kCarRideHeight;
 /// Ends a turn as soon as the steering does.
 constexpr float kBodyAngularDrag = 20;
-/// The box reaches this far into the ground, so that over the top is never the shortest way out of a low wall.
-constexpr float kBoxDepth = 1;
 constexpr float kSoundRange = 45;
 constexpr float kEngineVolume = 0.5f, kSkidVolume = 0.5f;
 constexpr Vec3 kMirror{-1, 1, 1};
 
 RigidBody& BuildBody(GameObject& root, Vec3 size, float weight) {
-    const Vec3 center = kUp * ((size.y - kBoxDepth) / 2 - kCarRideHeight);
-    auto& box = root.Add<BoxCollider>(BoxCollider::Setup{.size = size + kUp * kBoxDepth, .center = center});
+    const Vec3 center = kUp * ((size.y - Game::Bodies::kCarBoxDepth) / 2 - kCarRideHeight);
+    auto& box =
+        root.Add<BoxCollider>(BoxCollider::Setup{.size = size + kUp * Game::Bodies::kCarBoxDepth, .center = center});
     box.SetIgnoredLayers(MaskOf(Layers::Driveable));
     box.SetMaterial(std::make_shared<PhysicsMaterial>(PhysicsMaterial{.dynamicFriction = 0}));
     // No crash may pitch or roll it; only the controllers tilt it, to the ground.
