@@ -39,15 +39,6 @@ protected:
     /// Where the arrow stands when the goal is straight ahead at its own distance: the middle of its parent.
     Vec2 AnchorPixel() { return PixelsOf(RectTransform::Of(*ScreenArrow().Object().Parent())).Center(); }
 
-    /// Of the outermost canvas, which decides what is drawn over what.
-    static int DrawingOrderOf(const GameObject& widget) {
-        const Canvas* root = nullptr;
-        for (const GameObject* above = &widget; above; above = above->Parent()) {
-            if (const auto* canvas = above->Get<Canvas>()) root = canvas;
-        }
-        return root->Settings().sortOrder;
-    }
-
     Objects::DestinationArrow& LeadTo(Vec3 goal) {
         auto& marker = Town::BuildDestinationArrow(Scene().Create("Goal"), Get<Town::ModelLibrary>(), goal);
         View().SetDestination(&marker);
@@ -116,7 +107,6 @@ TEST_F(ArrowViewTest, KeepsClearOfEveryButtonAndOfTheHintWhereverTheGoalIsOnEver
     for (const glm::ivec2 phone : kPhones) {
         Get<Screen>().Resize(phone);
         const float clearance = kClearance * static_cast<float>(std::min(phone.x, phone.y));
-        const bool isTallest = phone == glm::ivec2{1080, 2340};
         for (const Vec3 way : ways) {
             Get<UI::InfoView>().SetText("Welcome to Lapville!<br>Drag anywhere to walk");
             LeadTo(kLawn + way);
@@ -130,13 +120,6 @@ TEST_F(ArrowViewTest, KeepsClearOfEveryButtonAndOfTheHintWhereverTheGoalIsOnEver
             for (const ReachableButton& reachable : Get<CanvasSystem>().ReachableButtons()) {
                 if (!IsOnScreenCanvas(reachable.button->Object())) continue;
                 const float gap = Gap(arrow, PixelsOf(reachable.button->RectTransform()));
-                // The tallest phone leaves no height for the button that rescues a stuck car outside the arrow's
-                // travel, so the arrow passes under it there, drawn beneath it.
-                if (isTallest && reachable.name == "HomeButton") {
-                    EXPECT_LT(DrawingOrderOf(ScreenArrow().Object()), DrawingOrderOf(reachable.button->Object()))
-                        << where << ": the arrow hides " << reachable.name;
-                    continue;
-                }
                 EXPECT_GE(gap, clearance) << where << ": the arrow stands by " << reachable.name;
             }
             EXPECT_GE(Gap(arrow, PixelsOf(hint.RectTransform())), clearance) << where << ": the arrow is on the hint";

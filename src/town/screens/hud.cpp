@@ -8,12 +8,12 @@
 #include "town/reading.h"
 #include "town/screens/arrow_room.h"
 #include "town/screens/balances_bar.h"
-#include "town/screens/hint_spot.h"
 #include "town/screens/hud_buttons.h"
 #include "town/screens/missions_panel.h"
 #include "town/screens/result_panels.h"
 #include "town/screens/settings_panel.h"
 #include "town/screens/trail.h"
+#include "town/screens/yielding_spot.h"
 #include "town/ui/screen.h"
 
 namespace Town {
@@ -79,11 +79,12 @@ InfoView& BuildToast(Scene& scene, const Theme& theme, const NavigationArrow& ar
     const Pane screen = BuildScreen(scene, theme, "Toast", ScreenOrder::Toast).safe;
     const Spot underBalances = At::Top(kHintSize, {0, kHintUnderBalances});
     const Pane toast = screen.Plate("Hint", underBalances, theme.Colors().glass);
-    toast.Object().Add<HintSpot>(HintSpot::Setup{.upright = underBalances,
-                                                 .aside = At::Bottom(kHintSize, {0, kHudButtonsReach + Sizes::kGap}),
-                                                 .wide = At::TopRight(kHintWideSize, kHintBesideBalances),
-                                                 .arrow = arrow.arrow,
-                                                 .clearance = ReadPositive(data["clearance"])});
+    toast.Object().Add<YieldingSpot>(
+        YieldingSpot::Setup{.upright = underBalances,
+                            .aside = At::Bottom(kHintSize, {0, kHudButtonsReach + Sizes::kGap}),
+                            .wide = At::TopRight(kHintWideSize, kHintBesideBalances),
+                            .arrow = arrow.arrow,
+                            .clearance = ReadPositive(data["clearance"])});
     toast.Icon("hint", At::Left({80, 80}, {Sizes::kGap, 0}));
     Label& text = toast.Text("", At::Inset(110, 12, 30, 12), {.ink = Ink::Light, .wrap = true});
     auto& group = toast.Object().Add<CanvasGroup>(CanvasGroup::Setup{.alpha = 0, .blocksTouches = false});
@@ -111,9 +112,13 @@ HudScreens BuildHud(const Workshop& workshop) {
     Scene& scene = workshop.scene;
     const Theme& theme = workshop.theme;
     const DataNode data = workshop.assets.Load("hud.json");
-    const HudButtons buttons = BuildHudButtons(scene, theme, data);
-    const BalancesPanel& balances = BuildBalancesBar(scene, theme);
     const NavigationArrow arrow = BuildNavigationArrow(scene, theme, data["arrow"]);
+    // Under the hint's place.
+    const GivingWay rescue{.arrow = arrow.arrow,
+                           .clearance = ReadPositive(data["arrow"]["clearance"]),
+                           .asideTop = kHintUnderBalances + kHintSize.y + Sizes::kGap};
+    const HudButtons buttons = BuildHudButtons(scene, theme, data, rescue);
+    const BalancesPanel& balances = BuildBalancesBar(scene, theme);
     return {.gameUI = buttons.gameUI,
             .arrowView = arrow.view,
             .infoView = BuildToast(scene, theme, arrow, data["arrow"]),

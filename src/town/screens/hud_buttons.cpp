@@ -5,6 +5,7 @@
 #include "hud/info_bubble.h"
 #include "hud/ui_button.h"
 #include "town/reading.h"
+#include "town/screens/yielding_spot.h"
 #include "town/ui/screen.h"
 #include "town/ui/wide_screen_spot.h"
 
@@ -20,6 +21,13 @@ constexpr float kTilePitch = 174;
 constexpr int kTilesInRow = 6;
 constexpr float kRowMargin = (Canvas::kShorterSide - (kTilesInRow - 1) * kTilePitch - kTileSize.x) / 2;
 constexpr Vec2 kBubbleSize{168, 150};
+/// Above the row, where an activity's buttons come, or on a wide screen in the row's gap.
+constexpr Vec2 kActivitySize{340, 170};
+constexpr float kActivityAboveRow = kHudButtonsReach - kActivitySize.y;
+constexpr float kActivityInRowGap = kGap;
+/// The button that rescues a stuck car stands in the middle of that place: no activity is played with a stuck car.
+constexpr Vec2 kHomeSize{200, kTileSize.y};
+constexpr float kHomeInActivity = (kActivitySize.y - kHomeSize.y) / 2;
 /// The button that leaves an activity hangs under the balances, by the left edge.
 constexpr Vec2 kExitInset{kGap, Sizes::kTopBarHeight + 10};
 
@@ -110,13 +118,24 @@ static_assert(kHudColumnsFloor + (kTilesInRow / 2 - 1) * kTilePitch + kTileSize.
 
 /// Where the buttons of an activity appear: under the thumb, above the row or in its gap.
 Pane AddActivityPlace(const Pane& screen) {
-    constexpr Vec2 kSize{340, 170};
-    static_assert(kHudButtonsReach - kSize.y >= kGap + kTileSize.y, "above the row");
-    static_assert(kGap + kSize.y <= kHudButtonsReachWide, "within the reach, in the row's gap");
-    const Spot aboveRow = At::Bottom(kSize, {0, kHudButtonsReach - kSize.y});
+    static_assert(kActivityAboveRow >= kGap + kTileSize.y, "above the row");
+    static_assert(kActivityInRowGap + kActivitySize.y <= kHudButtonsReachWide, "within the reach, in the row's gap");
+    const Spot aboveRow = At::Bottom(kActivitySize, {0, kActivityAboveRow});
     const Pane place = screen.Group("Activity", aboveRow);
-    place.Object().Add<WideScreenSpot>(aboveRow, At::Bottom(kSize, {0, kGap}));
+    place.Object().Add<WideScreenSpot>(aboveRow, At::Bottom(kActivitySize, {0, kActivityInRowGap}));
     return place;
+}
+
+UIButton& AddHomeButton(const Pane& screen, const DataNode& hud, const GivingWay& rescue) {
+    const Spot usual = At::Bottom(kHomeSize, {0, kActivityAboveRow + kHomeInActivity});
+    UIButton& button = AddTile(screen, hud, "HomeButton", usual);
+    button.Object().Add<YieldingSpot>(
+        YieldingSpot::Setup{.upright = usual,
+                            .aside = At::TopRight(kHomeSize, {kGap, rescue.asideTop}),
+                            .wide = At::Bottom(kHomeSize, {0, kActivityInRowGap + kHomeInActivity}),
+                            .arrow = rescue.arrow,
+                            .clearance = rescue.clearance});
+    return button;
 }
 
 Button& AddSlotButton(const Pane& parent, std::string name, const DataNode& text, Color color) {
@@ -127,7 +146,7 @@ Button& AddSlotButton(const Pane& parent, std::string name, const DataNode& text
 
 }  // namespace
 
-HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud) {
+HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud, const GivingWay& rescue) {
     const Pane screen = BuildScreen(scene, theme, "Hud", ScreenOrder::Hud).safe;
     const Pane activity = AddActivityPlace(screen);
     const auto tile = [&](const std::string& name, const Spot& spot) -> UIButton& {
@@ -147,7 +166,7 @@ HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud
         .shopButton = inRow("ShopButton", 5),
         .settingsButton = tile("SettingsButton", At::TopRight({110, 116}, {kGap, kGap})),
         .exitButton = tile("ExitButton", At::TopLeft(kTileSize, kExitInset)),
-        .homeButton = AddTile(activity, hud, "HomeButton", At::Center({200, kTileSize.y})),
+        .homeButton = AddHomeButton(screen, hud, rescue),
         .skillsButton = inRow("SkillsButton", 4),
         .missionsButton = inRow("MissionsButton", 0)});
 

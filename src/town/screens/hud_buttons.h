@@ -25,7 +25,17 @@ inline constexpr float kHudColumnsReachWide = 200;
 inline constexpr float kHudColumnsFloor = 80;
 inline constexpr float kHudColumnsTop = 600;
 
-/// The row of buttons that open the panels, and those that come and go with an activity.
-HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud);
+/// What the button that rescues a stuck car needs to give way to the navigation arrow on a screen so tall that the
+/// arrow's travel reaches over its usual place.
+struct GivingWay {
+    const RectTransform& arrow;
+    /// In the canvas's units, kept between the arrow and the button.
+    float clearance;
+    /// How far down from the top the button's other place begins, by the right edge.
+    float asideTop;
+};
+
+/// The row of buttons that open the panels, and those that come and go with an activity or a stuck car.
+HudButtons BuildHudButtons(Scene& scene, const Theme& theme, const DataNode& hud, const GivingWay& rescue);
 
 }  // namespace Town

@@ -5,10 +5,11 @@
 
 namespace Town {
 
-/// Where the hint hangs: under the balances upright and beside them on a wide screen. On a screen so tall that the
-/// navigation arrow's travel reaches under the balances, the hint gives way to the arrow: it moves to its other spot,
-/// low on the screen, as the arrow comes near it, and back as the arrow comes near that one.
-class HintSpot final : public Component {
+/// Where something that shows only for a while hangs, such as the hint or the button that rescues a stuck car: one
+/// spot upright and another on a wide screen. On a screen so tall that the navigation arrow's travel reaches over the
+/// upright spot, it gives way to the arrow: it moves to its other spot as the arrow comes near it, and back as the
+/// arrow comes near that one, for an arrow beside a button or a hint reads as "tap this".
+class YieldingSpot final : public Component {
 public:
     struct Setup {
         Spot upright;
@@ -16,11 +17,11 @@ public:
         /// For a screen at least as wide as 16:9.
         Spot wide;
         const RectTransform& arrow;
-        /// In the canvas's units, kept between the arrow and the hint.
+        /// In the canvas's units, kept between the arrow and the object.
         float clearance;
     };
 
-    explicit HintSpot(const Setup& setup)
+    explicit YieldingSpot(const Setup& setup)
         : _upright(setup.upright),
           _aside(setup.aside),
           _wide(setup.wide),
