@@ -166,8 +166,10 @@ protected:
 };
 
 TEST_F(ClearWay, ACarDrivenPastAnyCornerPostOrKerbEndOfTheTownAtAnAngleGlancesOffAndGetsPast) {
-    // Early in the introduction, when no bay starts a fare.
-    Begin(SavedGame::DrivingAt(Spots::kMallRoad));
+    // Early in the introduction, when no bay starts a fare, with every garage bought and so open.
+    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
+    for (const char* name : kGarages) save.WithGarage(name);
+    Begin(save);
     const Assets assets{Assets::DefaultFolder()};
     Town::ModelLibrary models{assets};
     Town::PlanLibrary plans{assets, models};
@@ -222,10 +224,12 @@ TEST_F(ClearWay, ACarDrivenPastAnyCornerPostOrKerbEndOfTheTownAtAnAngleGlancesOf
                     corner.point.x, corner.point.z, along.x, along.z, tilt, corner.solid.min.x, corner.solid.min.z,
                     corner.solid.max.x, corner.solid.max.z);
                 car.SetPosition(start, Vec3(0, glm::degrees(std::atan2(way.x, way.z)), 0));
+                // A garage that the car glances into keeps it, wholly past its mouth.
                 const bool isPast = StepUntil(
                     [&] {
                         PushStick({way.x, way.z});
-                        return glm::dot(Position() - corner.point, along) > kPast;
+                        const float past = glm::dot(Position() - corner.point, along);
+                        return past > kPast || (car.DriverGarage().Value() && past > half.z);
                     },
                     kMostSecondsPastACorner);
                 ReleaseStick();
@@ -371,6 +375,39 @@ TEST_F(ClearWay, ACarDrivenIntoAGarageStopsInsideWithGettingOutOfferedUntilTheSt
         StepFrames(2);
         Push({0, 1}, kSecondsPushedOn);
         EXPECT_FALSE(garage.Contains(car)) << name << Whereabouts();
+    }
+}
+
+TEST_F(ClearWay, EveryCarDrivenIntoAGarageAtAnySpeedStopsWhollyInside) {
+    // From a short run-up and at the top speed, the slowest car, a heavy one and the fastest.
+    constexpr std::pair<int, const char*> kCars[] = {{0, "Pip Hatch"}, {2, "Ranch Pickup"}, {5, "Comet GT"}};
+    constexpr float kRunUps[] = {4, 12, 40};
+    constexpr float kGarageHalfLength = 4;
+    bool isRunning = false;
+    for (const auto& [index, name] : kCars) {
+        SavedGame save = SavedGame::AfterIntro().WithCar(index, name, Spots::kMallRoad).SittingInCar();
+        for (const char* garage : kGarages) save.WithGarage(garage);
+        stuck.reset();
+        if (std::exchange(isRunning, true)) Close();
+        Begin(save);
+        Game::Objects::Car& car = *player.Car();
+        const float halfLength = car.Object().Get<Collider>()->WorldVolume().halfSize.z;
+        for (const float runUp : kRunUps) {
+            const Game::Drivers::DriverGarage& garage = Garage("Garage B");
+            const Vec3 middle = garage.Transform().Position();
+            car.SetPosition(middle - kForward * (kGarageHalfLength + halfLength + runUp), kZero);
+            StepSeconds(0.5f);
+            const bool isIn = StepUntil(
+                [&] {
+                    PushStick({0, 1});
+                    return car.DriverGarage().Value() && glm::length(car.Controller().CarVelocity()) < kCrawlingSpeed;
+                },
+                kMostSecondsIntoGarage);
+            const float along = Position().z - middle.z;
+            ReleaseStick();
+            EXPECT_TRUE(isIn) << name << " from " << runUp << Whereabouts();
+            EXPECT_LE(std::abs(along), kGarageHalfLength - halfLength) << name << " from " << runUp;
+        }
     }
 }
 

@@ -40,6 +40,9 @@ constexpr const char* kNoSaleText = "Selling is not available yet";
 constexpr float kBayRadius = 5;
 /// Faster than this, a car that comes into a garage is driving in, not being set down or rolling to a stop.
 constexpr float kArrivingSpeed = 1;
+/// A held car, braking as if the stick were let go, stops within about this many metres for each metre a second
+/// that it was going.
+constexpr float kStoppingSecondsOfSpeed = 0.28f;
 /// A hired car this far from the house is surely on its circuit, so its next lap line counts.
 constexpr float kLapsCountBeyond = 100;
 constexpr float kDrivenSpatialBlend = 0.5f;
@@ -224,7 +227,11 @@ void Car::OnTriggerEnter(Collider& zone) {
         _driverGarage.Set(zone.Object().GetInParents<Drivers::DriverGarage>());
         // A car that comes in stops inside, as one let go at a bay's mouth does, with getting out offered, instead of
         // running on out of the open back. One standing there already when it is set down or got into is left be.
-        if (IsDriving() && glm::length(_controller->CarVelocity()) > kArrivingSpeed) _controller->HoldUntilLetGo();
+        if (IsDriving() && glm::length(_controller->CarVelocity()) > kArrivingSpeed) {
+            Timers().When([this, &zone] { return IsTimeToStopIn(zone); }).Subscribe(_comingIntoGarage, [this] {
+                _controller->HoldUntilLetGo();
+            });
+        }
     } else if (tag == Tags::SellTrigger) {
         OfferSale();
     }
@@ -238,11 +245,20 @@ void Car::OnTriggerExit(Collider& zone) {
         SetExitCarActive(false);
         _isInHome.Set(false);
     } else if (tag == Tags::DriverGarage) {
+        _comingIntoGarage.Reset();
         // A hired driver brings the car back, so it keeps its garage meanwhile.
         if (!IsAiDriven()) LeaveGarage();
     } else if (tag == Tags::SellTrigger) {
         _carComponents->SellButton().SetActive(false);
     }
+}
+
+bool Car::IsTimeToStopIn(const Collider& zone) const {
+    const Vec3 travel = _controller->CarBody().Velocity() * Vec3(1, 0, 1);
+    const float speed = glm::length(travel);
+    if (speed < kArrivingSpeed) return true;
+    const Vec3 toMiddle = (zone.WorldVolume().center - Transform().Position()) * Vec3(1, 0, 1);
+    return glm::dot(toMiddle, travel / speed) <= speed * kStoppingSecondsOfSpeed;
 }
 
 void Car::LeaveGarage() {

@@ -93,6 +93,9 @@ private:
     void SetSoundsPlaying(bool playing);
     void LeaveDistantBay();
     void LeaveGarage();
+    /// Whether the car, braking now, would stop in the middle of a garage's zone, so that slow and fast cars alike
+    /// stop within its walls.
+    bool IsTimeToStopIn(const Collider& zone) const;
     void OfferSale();
     void Sell();
 
@@ -118,6 +121,7 @@ private:
     const SceneList<Collection::BurstAnimation>* _burstAnimations = nullptr;
 
     Scope _aiDisposables;
+    Scope _comingIntoGarage;
     Components::ZoneMemory _zones;
     bool _isOwned = false;
     bool _skipFirstLap = false;
