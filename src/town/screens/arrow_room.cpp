@@ -5,14 +5,9 @@
 
 #include "engine/ui/rect_transform.h"
 #include "hud/arrow_view.h"
+#include "town/ui/wide_screen_spot.h"
 
 namespace Town {
-namespace {
-
-/// As the HUD's other wide-screen spots.
-constexpr float kWideAspect = 1.75f;
-
-}  // namespace
 
 ArrowRoom::ArrowRoom(const Setup& setup)
     : _view(setup.view),
@@ -24,7 +19,7 @@ ArrowRoom::ArrowRoom(const Setup& setup)
       _wide(setup.wide) {}
 
 void ArrowRoom::LateUpdate() {
-    const bool isWide = _screen->Size().x >= _screen->Size().y * kWideAspect;
+    const bool isWide = IsWide(*_screen);
     const Bands& bands = isWide ? _wide : _upright;
     float side = SideWithin(bands.clear);
     if (side < _leastSide) side = std::max(SideWithin(bands.roomier), _leastSide);

@@ -3,17 +3,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "town/ui/wide_screen_spot.h"
 
 namespace Town {
-namespace {
-
-/// As the HUD's other wide-screen spots.
-constexpr float kWideAspect = 1.75f;
-
-}  // namespace
 
 void YieldingSpot::LateUpdate() {
-    if (_screen->Size().x >= _screen->Size().y * kWideAspect) return MoveTo(Place::Wide);
+    if (IsWide(*_screen)) return MoveTo(Place::Wide);
     if (_place != Place::Upright && _place != Place::Aside) MoveTo(Place::Upright);
     if (IsArrowNear()) MoveTo(_place == Place::Upright ? Place::Aside : Place::Upright);
 }

@@ -7,8 +7,12 @@ constexpr float kWideAspect = 1.75f;
 
 }  // namespace
 
+bool IsWide(const Screen& screen) {
+    return screen.Size().x >= screen.Size().y * kWideAspect;
+}
+
 void WideScreenSpot::LateUpdate() {
-    const bool isWide = _screen->Size().x >= _screen->Size().y * kWideAspect;
+    const bool isWide = IsWide(*_screen);
     if (isWide == _isWide) return;
     _isWide = isWide;
     RectTransform::Of(Object()).Set(isWide ? _wide : _usual);
