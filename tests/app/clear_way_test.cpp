@@ -411,6 +411,37 @@ TEST_F(ClearWay, EveryCarDrivenIntoAGarageAtAnySpeedStopsWhollyInside) {
     }
 }
 
+TEST_F(ClearWay, ACarTurnedTowardsAGaragesGatepostIsSteeredPastItByTheStickHeldStraightIn) {
+    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
+    for (const char* name : kGarages) save.WithGarage(name);
+    Begin(save);
+    Game::Objects::Car& car = *player.Car();
+    // Short of the mouth, to one side of the middle and turned that way, or turned away: a car turned further, whose
+    // flat nose meets the post, is stopped as by a wall met square.
+    constexpr float kShort = 8.3f, kMostSeconds = 6;
+    constexpr float kAsides[] = {-1.5f, -1, 0, 1, 1.5f};
+    constexpr float kTurns[] = {-30, -15, 0, 15, 30};
+    constexpr float kGarageHalfLength = 4;
+    const float halfLength = car.Object().Get<Collider>()->WorldVolume().halfSize.z;
+    for (const char* name : kGarages) {
+        const Vec3 middle = Garage(name).Transform().Position();
+        for (const float aside : kAsides) {
+            for (const float turn : kTurns) {
+                car.SetPosition(middle + Vec3(aside, 0, -kGarageHalfLength - kShort), Vec3(0, turn, 0));
+                StepSeconds(kSettlingSeconds);
+                const bool isIn = StepUntil(
+                    [&] {
+                        PushStick({0, 1});
+                        return car.DriverGarage().Value() && Position().z - middle.z > -kGarageHalfLength + halfLength;
+                    },
+                    kMostSeconds);
+                ReleaseStick();
+                EXPECT_TRUE(isIn) << name << " from " << aside << " turned " << turn << Whereabouts();
+            }
+        }
+    }
+}
+
 TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeByHoldingTheStickToItsArrow) {
     // The bulkiest car stands on every other place, while the smallest and then the bulkiest drive. Each stands as a
     // car sent home does, facing north.
