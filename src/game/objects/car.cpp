@@ -227,6 +227,7 @@ void Car::OnTriggerEnter(Collider& zone) {
         _driverGarage.Set(zone.Object().GetInParents<Drivers::DriverGarage>());
         // A car that comes in stops inside, as one let go at a bay's mouth does, with getting out offered, instead of
         // running on out of the open back. One standing there already when it is set down or got into is left be.
+        _comingIntoGarage.Reset();
         if (IsDriving() && glm::length(_controller->CarVelocity()) > kArrivingSpeed) {
             Timers().When([this, &zone] { return IsTimeToStopIn(zone); }).Subscribe(_comingIntoGarage, [this] {
                 _controller->HoldUntilLetGo();
