@@ -90,6 +90,8 @@ constexpr float kMostSecondsOntoAPad = 20;
 constexpr float kMarkerReach = 3;
 
 constexpr const char* kGarages[] = {"Garage A", "Garage B", "Garage C", "Garage D"};
+/// From a garage's middle to its mouth and to its open back.
+constexpr float kGarageHalfLength = 4;
 
 /// Adds up the time in which the player pushes the stick and the car they drive barely moves, or backs up.
 class StuckClock {
@@ -161,15 +163,18 @@ protected:
         WriteSave(save);
         Begin();
     }
+    /// With every garage bought, and so open.
+    static SavedGame WithEveryGarage(SavedGame save) {
+        for (const char* name : kGarages) save.WithGarage(name);
+        return save;
+    }
 
     std::optional<StuckClock> stuck;
 };
 
 TEST_F(ClearWay, ACarDrivenPastAnyCornerPostOrKerbEndOfTheTownAtAnAngleGlancesOffAndGetsPast) {
-    // Early in the introduction, when no bay starts a fare, with every garage bought and so open.
-    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
-    for (const char* name : kGarages) save.WithGarage(name);
-    Begin(save);
+    // Early in the introduction, when no bay starts a fare, with every garage open.
+    Begin(WithEveryGarage(SavedGame::DrivingAt(Spots::kMallRoad)));
     const Assets assets{Assets::DefaultFolder()};
     Town::ModelLibrary models{assets};
     Town::PlanLibrary plans{assets, models};
@@ -340,9 +345,7 @@ TEST_F(ClearWay, FromTheFirstFaresDropOffTheStickHeldTowardsTheRacingHallsArrowT
 }
 
 TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
-    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad, 270);
-    for (const char* name : kGarages) save.WithGarage(name);
-    Begin(save);
+    Begin(WithEveryGarage(SavedGame::DrivingAt(Spots::kMallRoad, 270)));
     for (const char* name : kGarages) {
         Game::Drivers::DriverGarage& garage = Garage(name);
         stuck->Lap();
@@ -356,9 +359,7 @@ TEST_F(ClearWay, EveryGarageAtHomeIsDrivenIntoFromTheRoad) {
 }
 
 TEST_F(ClearWay, ACarDrivenIntoAGarageStopsInsideWithGettingOutOfferedUntilTheStickIsPushedAgain) {
-    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
-    for (const char* name : kGarages) save.WithGarage(name);
-    Begin(save);
+    Begin(WithEveryGarage(SavedGame::DrivingAt(Spots::kMallRoad)));
     Game::Objects::Car& car = *player.Car();
     constexpr float kRunUp = 12, kSecondsPushedOn = 3;
     for (const char* name : kGarages) {
@@ -382,11 +383,10 @@ TEST_F(ClearWay, EveryCarDrivenIntoAGarageAtAnySpeedStopsWhollyInside) {
     // From a short run-up and at the top speed, the slowest car, a heavy one and the fastest.
     constexpr std::pair<int, const char*> kCars[] = {{0, "Pip Hatch"}, {2, "Ranch Pickup"}, {5, "Comet GT"}};
     constexpr float kRunUps[] = {4, 12, 40};
-    constexpr float kGarageHalfLength = 4;
     bool isRunning = false;
     for (const auto& [index, name] : kCars) {
-        SavedGame save = SavedGame::AfterIntro().WithCar(index, name, Spots::kMallRoad).SittingInCar();
-        for (const char* garage : kGarages) save.WithGarage(garage);
+        const SavedGame save =
+            WithEveryGarage(SavedGame::AfterIntro().WithCar(index, name, Spots::kMallRoad).SittingInCar());
         stuck.reset();
         if (std::exchange(isRunning, true)) Close();
         Begin(save);
@@ -412,16 +412,13 @@ TEST_F(ClearWay, EveryCarDrivenIntoAGarageAtAnySpeedStopsWhollyInside) {
 }
 
 TEST_F(ClearWay, ACarTurnedTowardsAGaragesGatepostIsSteeredPastItByTheStickHeldStraightIn) {
-    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
-    for (const char* name : kGarages) save.WithGarage(name);
-    Begin(save);
+    Begin(WithEveryGarage(SavedGame::DrivingAt(Spots::kMallRoad)));
     Game::Objects::Car& car = *player.Car();
     // Short of the mouth, to one side of the middle and turned that way, or turned away: a car turned further, whose
     // flat nose meets the post, is stopped as by a wall met square.
     constexpr float kShort = 8.3f, kMostSeconds = 6;
     constexpr float kAsides[] = {-1.5f, -1, 0, 1, 1.5f};
     constexpr float kTurns[] = {-30, -15, 0, 15, 30};
-    constexpr float kGarageHalfLength = 4;
     const float halfLength = car.Object().Get<Collider>()->WorldVolume().halfSize.z;
     for (const char* name : kGarages) {
         const Vec3 middle = Garage(name).Transform().Position();
@@ -453,10 +450,9 @@ TEST_F(ClearWay, EveryGarageIsDrivenIntoFromEachPlaceWhereCarsArePutDownAtHomeBy
         for (int i = 1; i < kMostPlaces; ++i) {
             save.WithCar(2, "Ranch Pickup " + std::to_string(i), Spots::kMallRoad + kRight * (8.0f * i));
         }
-        for (const char* garage : kGarages) save.WithGarage(garage);
         stuck.reset();
         if (std::exchange(isRunning, true)) Close();
-        Begin(save.WithCar(index, name, Spots::kMallRoad).SittingInCar());
+        Begin(WithEveryGarage(save.WithCar(index, name, Spots::kMallRoad).SittingInCar()));
 
         const auto& places = Get<Game::Objects::HomeCarsPoints>().Points();
         ASSERT_LE(places.size(), kMostPlaces);
@@ -655,9 +651,7 @@ TEST_P(FollowingTheArrow, TheStickHeldToTheArrowDrivesToEveryGoalOfTheIntroducti
 TEST_P(FollowingTheArrow, FromTheRoadBesideItTheStickHeldToTheArrowDrivesIntoEveryBayAndGarage) {
     options.runtime.screenSize = GetParam();
     // Early in the introduction, when no bay starts a fare.
-    SavedGame save = SavedGame::DrivingAt(Spots::kMallRoad);
-    for (const char* name : kGarages) save.WithGarage(name);
-    Begin(save);
+    Begin(WithEveryGarage(SavedGame::DrivingAt(Spots::kMallRoad)));
     const Town::Layout layout{Assets(Assets::DefaultFolder())};
     Game::Objects::Car& car = *player.Car();
     struct Goal {
